@@ -1,0 +1,498 @@
+#include "app/Strivo.h"
+
+#include "encoding/FontSelection.h"
+#include "platform/Desktop.h"
+#include "platform/Links.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <climits>
+
+namespace {
+
+const QString kBearerCaption = QStringLiteral("Bearer bars");
+const QString kBearerHint = QStringLiteral("Use bearer bars above and below bar code?");
+const QString kClosedBoxCaption = QStringLiteral("Closed box?");
+const QString kClosedBoxHint = QStringLiteral("Fully enclosed bearer box when checked");
+
+QFont pixelFont(const QString& family, int pixels, bool bold = false)
+{
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+// Full hinting rounds advances to whole pixels and merges thin bars on screen;
+// no merging keeps the string in one run of the barcode font.
+QFont barcodeFont(const QString& family, int pointSize)
+{
+    QFont font(family);
+    if (pointSize > 0)
+        font.setPointSize(pointSize);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
+void applyCharFont(QTextCursor& cursor, const QFont& font)
+{
+    QTextCharFormat format;
+    format.setFont(font, QTextCharFormat::FontPropertiesAll);
+    cursor.mergeCharFormat(format);
+}
+
+QString helpFileIn(const QString& folder) { return folder + QStringLiteral("/strivo.chm"); }
+
+template <typename T>
+T* named(T* widget, const char* name, const QString& hint = {})
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    if (!hint.isEmpty())
+        widget->setToolTip(hint);
+    return widget;
+}
+
+}  // namespace
+
+TForm1::TForm1(Desktop& desktop, QWidget* parent)
+    : QMainWindow(parent)
+    , m_desktop(desktop)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Make a Strivo"));
+    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 10));
+    buildControls();
+    connectHandlers();
+}
+
+void TForm1::buildControls()
+{
+    auto* central = new QWidget(this);
+    auto* outer = new QVBoxLayout(central);
+    outer->setContentsMargins(8, 8, 8, 8);
+    setCentralWidget(central);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    const QFont bold = pixelFont(QStringLiteral("MS Sans Serif"), 10, true);
+
+    Panel1 = named(new QFrame, "Panel1");
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto* panelLayout = new QVBoxLayout(Panel1);
+    Label1 = named(new QLabel(QStringLiteral("Control the type, height, and width of your bar code")),
+                   "Label1");
+    Label1->setFont(bold);
+    panelLayout->addWidget(Label1);
+    auto* optionsRow = new QHBoxLayout;
+    panelLayout->addLayout(optionsRow);
+
+    GroupBox1 = named(new QGroupBox(QStringLiteral(" Type of bar code ")), "GroupBox1",
+                      QStringLiteral("Which style of bar code font to use"));
+    StandardButton = named(new QRadioButton(QStringLiteral("Standard")), "StandardButton",
+                           QStringLiteral("Plain bar codes"));
+    HumanButton = named(new QRadioButton(QStringLiteral("Human readable")), "HumanButton",
+                        QStringLiteral("Bar code with numbers shown below"));
+    ITF14 = named(new QRadioButton(QStringLiteral("ITF-14")), "ITF14",
+                  QStringLiteral("GTIN encoded ITF-14 product code"));
+    BearerBox = named(new QCheckBox(kBearerCaption), "BearerBox", kBearerHint);
+    HumanButton->setChecked(true);
+    auto* typeLayout = new QVBoxLayout(GroupBox1);
+    for (QWidget* w : {static_cast<QWidget*>(StandardButton), static_cast<QWidget*>(HumanButton),
+                       static_cast<QWidget*>(ITF14), static_cast<QWidget*>(BearerBox)})
+        typeLayout->addWidget(w);
+    optionsRow->addWidget(GroupBox1);
+
+    GroupBox2 = named(new QGroupBox(QStringLiteral(" Height ")), "GroupBox2",
+                      QStringLiteral("Select the size of the bar code font"));
+    SizeB = named(new QRadioButton(QStringLiteral("B")), "SizeB",
+                  QStringLiteral("Shortest bars to width ratio"));
+    SizeC = named(new QRadioButton(QStringLiteral("C")), "SizeC",
+                  QStringLiteral("Short bar to width ratio"));
+    SizeD = named(new QRadioButton(QStringLiteral("D")), "SizeD", QStringLiteral("Standard size"));
+    SizeE = named(new QRadioButton(QStringLiteral("E")), "SizeE",
+                  QStringLiteral("Tall bar to width ratio"));
+    SizeF = named(new QRadioButton(QStringLiteral("F")), "SizeF",
+                  QStringLiteral("Tallest bars to width ratio"));
+    SizeD->setChecked(true);
+    auto* heightLayout = new QGridLayout(GroupBox2);
+    heightLayout->addWidget(SizeB, 0, 0);
+    heightLayout->addWidget(SizeC, 1, 0);
+    heightLayout->addWidget(SizeD, 2, 0);
+    heightLayout->addWidget(SizeE, 0, 1);
+    heightLayout->addWidget(SizeF, 1, 1);
+    optionsRow->addWidget(GroupBox2, 0, Qt::AlignTop);
+
+    auto* widthColumn = new QVBoxLayout;
+    GroupBox3 = named(new QGroupBox(QStringLiteral(" Width ")), "GroupBox3",
+                      QStringLiteral("Point size of the font copied to the clip board"));
+    PointSize = named(new QComboBox, "PointSize");
+    PointSize->setEditable(true);
+    PointSize->setInsertPolicy(QComboBox::NoInsert);
+    // Inline completion would turn a typed "3" into "30" and move the focus on
+    // before the user could type "36".
+    PointSize->setCompleter(nullptr);
+    for (std::string_view size : kPointSizes)
+        PointSize->addItem(QString::fromLatin1(size.data(), qsizetype(size.size())));
+    PointSize->setCurrentIndex(0);
+    auto* widthLayout = new QVBoxLayout(GroupBox3);
+    widthLayout->addWidget(PointSize);
+    widthColumn->addWidget(GroupBox3);
+    TipCheckBox = named(new QCheckBox(QStringLiteral("Tip of the day?")), "TipCheckBox",
+                        QStringLiteral("Display tip of the day on start up?"));
+    TipCheckBox->setChecked(true);
+    CheckBox1 = named(new QCheckBox(QStringLiteral("Optional checksum?")), "CheckBox1",
+                      QStringLiteral("Add in the optional checksum value as the last character"));
+    widthColumn->addWidget(TipCheckBox);
+    widthColumn->addWidget(CheckBox1);
+    widthColumn->addStretch();
+    optionsRow->addLayout(widthColumn);
+    optionsRow->addStretch();
+
+    auto* smallButtons = new QHBoxLayout;
+    SpeedButton1 = named(new QPushButton(QStringLiteral("&Tips")), "SpeedButton1",
+                         QStringLiteral("Show the next Tip of the Day now"));
+    SpeedButton2 = named(new QToolButton, "SpeedButton2", QStringLiteral("About this program"));
+    SpeedButton2->setAutoRaise(true);
+    SpeedButton2->setIcon(QIcon::fromTheme(QStringLiteral("help-about"),
+                                           QIcon(QStringLiteral(":/icons/about.png"))));
+    HelpButtonClick = named(new QPushButton(QStringLiteral("&Help")), "HelpButtonClick",
+                            QStringLiteral("Complete help manual"));
+    smallButtons->addWidget(SpeedButton1);
+    smallButtons->addWidget(SpeedButton2);
+    smallButtons->addWidget(HelpButtonClick);
+    optionsRow->addLayout(smallButtons);
+    optionsRow->setAlignment(smallButtons, Qt::AlignTop);
+    outer->addWidget(Panel1);
+
+    const QFont entryFont = pixelFont(QStringLiteral("MS Sans Serif"), 15);
+    StaticText4 = named(new QLabel(QStringLiteral("Enter the number to encode in strivo:")),
+                        "StaticText4");
+    StaticText4->setFont(bold);
+    BarTextInput = named(new QLineEdit, "BarTextInput",
+                         QStringLiteral("Type in the number to convert to a bar code here, the "
+                                        "number must have an even number of digits"));
+    BarTextInput->setFont(entryFont);
+    BarTextInput->setMaxLength(INT_MAX);  // no limit on the number of digits
+    outer->addWidget(StaticText4);
+    outer->addWidget(BarTextInput);
+
+    auto* commands = new QHBoxLayout;
+    MakeBarCodeClick = named(new QPushButton(QStringLiteral("&Make")), "MakeBarCodeClick",
+                             QStringLiteral("Create a bar code from the data you entered above"));
+    CopyClipBoard =
+        named(new QPushButton(QStringLiteral("&Copy")), "CopyClipBoard",
+              QStringLiteral("Copy this data string to the clip board to paste in other programs"));
+    PrintLabels = named(new QPushButton(QStringLiteral("&Labels")), "PrintLabels",
+                        QStringLiteral("Print a sheet of bar code labels"));
+    PrintBarCode = named(
+        new QPushButton(QStringLiteral("&Sample")), "PrintBarCode",
+        QStringLiteral("Print a sample page of this bar code using several different point sizes"));
+    BuildGraphic = named(new QPushButton(QStringLiteral("&Export")), "BuildGraphic",
+                         QStringLiteral("Export your bar code in bmp, gif, or jpg formats"));
+    for (QPushButton* b : {MakeBarCodeClick, CopyClipBoard, PrintLabels, PrintBarCode, BuildGraphic}) {
+        b->setAutoDefault(false);
+        commands->addWidget(b);
+    }
+    outer->addLayout(commands);
+
+    StaticText5 = named(new QLabel(QStringLiteral("This is the string to use with strivo fonts:")),
+                        "StaticText5");
+    StaticText5->setFont(bold);
+    BarTextOut = named(new QLineEdit, "BarTextOut",
+                       QStringLiteral("Use this string with our bar code fonts to print a 2/5 "
+                                      "interleaved bar code"));
+    BarTextOut->setFont(entryFont);
+    BarTextOut->setMaxLength(INT_MAX);
+    outer->addWidget(StaticText5);
+    outer->addWidget(BarTextOut);
+
+    StaticText6 = named(new QLabel(QStringLiteral("Sample bar code:")), "StaticText6");
+    StaticText6->setFont(bold);
+    BarCodeOut = named(new QTextEdit, "BarCodeOut",
+                       QStringLiteral("This is what your bar code will look like"));
+    BarCodeOut->setAcceptRichText(true);
+    BarCodeOut->setFixedHeight(53);
+    // A barcode broken over two lines scans as two wrong ones.
+    BarCodeOut->setLineWrapMode(QTextEdit::NoWrap);
+    outer->addWidget(StaticText6);
+    outer->addWidget(BarCodeOut);
+
+    StaticText3 = named(new QLabel(QString::fromLatin1(kProductPageCaption)), "StaticText3",
+                        QStringLiteral("Click here to visit the web site"));
+    QFont linkFont = font();
+    linkFont.setUnderline(true);
+    StaticText3->setFont(linkFont);
+    StaticText3->setForegroundRole(QPalette::Link);
+    StaticText3->setCursor(Qt::PointingHandCursor);
+    outer->addWidget(StaticText3);
+}
+
+void TForm1::connectHandlers()
+{
+    connect(MakeBarCodeClick, &QPushButton::clicked, this, &TForm1::MakeBarCodeClickClick);
+    // Radio buttons act when they become checked, not when another one unchecks them.
+    const auto whenChecked = [this](QRadioButton* button, void (TForm1::*handler)()) {
+        connect(button, &QRadioButton::toggled, this, [this, handler](bool on) {
+            if (on)
+                (this->*handler)();
+        });
+    };
+    whenChecked(StandardButton, &TForm1::HumanButtonClick);
+    whenChecked(HumanButton, &TForm1::HumanButtonClick);
+    whenChecked(ITF14, &TForm1::ITF14Click);
+    for (QRadioButton* size : {SizeB, SizeC, SizeD, SizeE, SizeF})
+        whenChecked(size, &TForm1::StandardButtonClick);
+    connect(BearerBox, &QCheckBox::toggled, this, &TForm1::BearerBoxClick);
+    connect(CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
+    connect(PointSize, &QComboBox::currentTextChanged, this, &TForm1::PointSizeExit);
+    connect(HelpButtonClick, &QPushButton::clicked, this, &TForm1::HelpButtonClickClick);
+    PointSize->installEventFilter(this);
+    BarTextInput->installEventFilter(this);
+    StaticText3->installEventFilter(this);
+}
+
+bool TForm1::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && !m_started) {
+        m_started = true;
+        FormStart();
+    }
+    return QMainWindow::event(event);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    if (!m_placed) {
+        m_placed = true;
+        if (const QScreen* screen = this->screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    QMainWindow::showEvent(event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == BarTextInput && event->type() == QEvent::KeyPress) {
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+            HelpButtonClickClick();
+            return true;
+        }
+    } else if (watched == PointSize && event->type() == QEvent::FocusOut) {
+        // Leaving the window or opening the list is not leaving the box.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            StandardButtonClick();
+    } else if (watched == StaticText3 && event->type() == QEvent::MouseButtonRelease) {
+        StaticText3Click();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::FormStart()
+{
+    // Recorded once: later changes of the current folder do not move the help file.
+    m_helpFile = helpFileIn(m_desktop.currentFolder());
+}
+
+std::optional<int> TForm1::convertPointSize(const QString& text)
+{
+    bool ok = false;
+    const int size = text.trimmed().toInt(&ok);
+    if (!ok) {
+        m_desktop.showError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        return std::nullopt;
+    }
+    return size;
+}
+
+std::optional<BarcodeOptions> TForm1::readOptions()
+{
+    const std::optional<int> size = convertPointSize(PointSize->currentText());
+    if (!size)
+        return std::nullopt;
+    BarcodeOptions options;
+    options.kind = ITF14->isChecked()            ? BarcodeKind::Itf14
+                   : StandardButton->isChecked() ? BarcodeKind::Standard
+                                                 : BarcodeKind::HumanReadable;
+    options.bearer = BearerBox->isChecked();
+    options.height = SizeB->isChecked()   ? HeightLetter::B
+                     : SizeC->isChecked() ? HeightLetter::C
+                     : SizeD->isChecked() ? HeightLetter::D
+                     : SizeE->isChecked() ? HeightLetter::E
+                                          : HeightLetter::F;
+    options.pointSize = *size;
+    options.checksum = CheckBox1->isChecked();
+    return options;
+}
+
+void TForm1::focusInput() { BarTextInput->setFocus(); }
+
+void TForm1::MakeBarCodeClickClick()
+{
+    focusInput();
+    // The point size is checked before anything changes.
+    const std::optional<BarcodeOptions> options = readOptions();
+    if (!options)
+        return;
+    const QString input = BarTextInput->text();
+    const EncodeResult result = EncodeBarcode(
+        std::u16string_view(reinterpret_cast<const char16_t*>(input.utf16()), size_t(input.size())),
+        *options);
+    if (!result.ok()) {
+        showPreviewMessage(QString::fromUtf8(result.error.data(), qsizetype(result.error.size())));
+        return;
+    }
+    const QString fontString = QString::fromStdU16String(result.barcode.fontString);
+    BarTextOut->setText(fontString);
+    const QFont font = barcodeFont(QString::fromStdString(SelectFontFamily(*options)),
+                                   options->pointSize);
+    BarCodeOut->setFont(font);
+    BarCodeOut->setPlainText(fontString);
+    // setPlainText keeps the char format the cursor had; give the text the preview's font.
+    QTextCursor all(BarCodeOut->document());
+    all.select(QTextCursor::Document);
+    applyCharFont(all, font);
+    BarcodeMade = true;
+}
+
+void TForm1::showPreviewMessage(const QString& text)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(12);
+    BarCodeOut->setFont(font);
+    BarCodeOut->setPlainText(text);
+    QTextCursor all(BarCodeOut->document());
+    all.select(QTextCursor::Document);
+    applyCharFont(all, font);
+    BarTextOut->clear();
+    BarcodeMade = false;
+    m_desktop.beep();
+}
+
+bool TForm1::RestyleShownBarcode()
+{
+    if (!BarcodeMade)
+        return true;
+    const std::optional<BarcodeOptions> options = readOptions();
+    if (!options)
+        return false;
+    const QString shown = BarTextOut->text();
+    if (shown.isEmpty())
+        return true;
+    QTextCursor found =
+        BarCodeOut->document()->find(shown, 0, QTextDocument::FindCaseSensitively);
+    if (found.isNull())
+        return true;  // the user edited one of the boxes: nothing to re-style
+    applyCharFont(found, barcodeFont(QString::fromStdString(SelectFontFamily(*options)),
+                                     options->pointSize));
+    return true;
+}
+
+void TForm1::ClearShownBarcode()
+{
+    BarcodeMade = false;
+    BarTextOut->clear();
+    BarCodeOut->clear();
+}
+
+void TForm1::HumanButtonClick()
+{
+    if (!RestyleShownBarcode())
+        return;
+    if (Itf14Selected)
+        ClearShownBarcode();
+    CheckBox1->show();
+    BearerBox->setText(kBearerCaption);
+    BearerBox->setChecked(false);
+    BearerBox->setToolTip(kBearerHint);
+    focusInput();
+    Itf14Selected = false;
+}
+
+void TForm1::ITF14Click()
+{
+    if (!RestyleShownBarcode())
+        return;
+    if (!Itf14Selected)
+        ClearShownBarcode();
+    CheckBox1->hide();
+    BearerBox->setText(kClosedBoxCaption);
+    BearerBox->setChecked(true);
+    BearerBox->setToolTip(kClosedBoxHint);
+    focusInput();
+    Itf14Selected = true;
+}
+
+void TForm1::BearerBoxClick()
+{
+    if (!RestyleShownBarcode())
+        return;
+    if (ITF14->isChecked()) {
+        ClearShownBarcode();
+        BearerBox->setToolTip(kClosedBoxHint);
+    } else {
+        BearerBox->setToolTip(kBearerHint);
+    }
+    focusInput();
+}
+
+void TForm1::StandardButtonClick()
+{
+    if (RestyleShownBarcode())
+        focusInput();
+}
+
+void TForm1::PointSizeExit(const QString& text)
+{
+    if (text.size() < 2) {
+        PointSize->setFocus();
+        return;
+    }
+    const std::optional<int> size = convertPointSize(text);
+    if (!size)
+        return;
+    if (*size < 18) {
+        PointSize->setFocus();
+        return;
+    }
+    if (RestyleShownBarcode())
+        focusInput();
+}
+
+void TForm1::CheckBox1Click() { focusInput(); }
+
+void TForm1::HelpButtonClickClick()
+{
+    const QString helpFile =
+        m_helpFile.isEmpty() ? helpFileIn(m_desktop.currentFolder()) : m_helpFile;
+    m_desktop.openUrl(QUrl::fromLocalFile(helpFile));
+    focusInput();
+}
+
+void TForm1::StaticText3Click()
+{
+    focusInput();
+    m_desktop.openUrl(QUrl(QString::fromLatin1(kProductPageUrl)));
+}

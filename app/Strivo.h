@@ -1,0 +1,99 @@
+#pragma once
+
+#include "encoding/BarcodeEncoder.h"
+
+#include <QMainWindow>
+#include <optional>
+
+class Desktop;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTextEdit;
+class QToolButton;
+
+// The main window: options, input, Make, the output field and the preview.
+// It owns BarcodeMade; the output commands read its controls.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm1(Desktop& desktop, QWidget* parent = nullptr);
+
+    bool barcodeMade() const { return BarcodeMade; }
+    // The options as the controls say now; empty (after the error box) when
+    // the point size is not a whole number.
+    std::optional<BarcodeOptions> readOptions();
+    // The message of a command given before Make, shown like an encoder error.
+    void showPreviewMessage(const QString& text);
+
+    QFrame* Panel1;
+    QLabel* Label1;
+    QGroupBox* GroupBox1;
+    QRadioButton* StandardButton;
+    QRadioButton* HumanButton;
+    QRadioButton* ITF14;
+    QCheckBox* BearerBox;
+    QGroupBox* GroupBox2;
+    QRadioButton* SizeB;
+    QRadioButton* SizeC;
+    QRadioButton* SizeD;
+    QRadioButton* SizeE;
+    QRadioButton* SizeF;
+    QGroupBox* GroupBox3;
+    QComboBox* PointSize;
+    QCheckBox* TipCheckBox;
+    QCheckBox* CheckBox1;
+    QPushButton* SpeedButton1;
+    QToolButton* SpeedButton2;
+    QPushButton* HelpButtonClick;
+    QLabel* StaticText4;
+    QLineEdit* BarTextInput;
+    QPushButton* MakeBarCodeClick;
+    QPushButton* CopyClipBoard;
+    QPushButton* PrintLabels;
+    QPushButton* PrintBarCode;
+    QPushButton* BuildGraphic;
+    QLabel* StaticText5;
+    QLineEdit* BarTextOut;
+    QLabel* StaticText6;
+    QTextEdit* BarCodeOut;
+    QLabel* StaticText3;
+
+public slots:
+    void MakeBarCodeClickClick();
+    void HumanButtonClick();
+    void ITF14Click();
+    void BearerBoxClick();
+    void StandardButtonClick();
+    void PointSizeExit(const QString& text);
+    void CheckBox1Click();
+    void HelpButtonClickClick();
+    void StaticText3Click();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildControls();
+    void connectHandlers();
+    void FormStart();
+    bool RestyleShownBarcode();
+    void ClearShownBarcode();
+    void focusInput();
+    std::optional<int> convertPointSize(const QString& text);
+
+    Desktop& m_desktop;
+    bool BarcodeMade = false;
+    bool Itf14Selected = false;
+    bool m_started = false;
+    bool m_placed = false;
+    QString m_helpFile;
+};

@@ -1,0 +1,25 @@
+#include "app/Strivo.h"
+#include "platform/Desktop.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <exception>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("strivo"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Strivo"));
+    QApplication::setApplicationVersion(QStringLiteral("6.0"));
+
+    SystemDesktop desktop;
+    try {
+        TForm1 form1(desktop);
+        form1.show();
+        QApplication::exec();
+    } catch (const std::exception& error) {
+        desktop.showError(QString::fromLocal8Bit(error.what()));
+    }
+    return 0;
+}

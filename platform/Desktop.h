@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDate>
+#include <QPoint>
+#include <QString>
+#include <QUrl>
+
+class QPrinter;
+class QWidget;
+
+// Everything the program asks of the desktop that a test must be able to
+// control or observe. The windows get one of these when they are created.
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    // Opens a web page or a file with the user's associated program.
+    // Returns false when nothing could be started.
+    virtual bool openUrl(const QUrl& url) = 0;
+
+    // The user's Documents folder; empty when it cannot be determined.
+    virtual QString documentsFolder() = 0;
+    virtual QString currentFolder() = 0;
+    // The program file's name without its extension ("strivo").
+    virtual QString programName() = 0;
+    virtual QDate today() = 0;
+    virtual void beep() = 0;
+
+    // Modal message boxes, placed with their top-left corner at topLeft.
+    virtual void warning(const QString& text, QPoint topLeft) = 0;
+    virtual bool confirm(const QString& title, const QString& text, QPoint topLeft) = 0;
+    // The standard error box for a failure inside a command.
+    virtual void showError(const QString& text) = 0;
+
+    // Returns the chosen path, or empty when the user cancelled.
+    virtual QString saveFileName(QWidget* parent, const QString& filter, const QString& suggested) = 0;
+    // Returns false when the user cancelled.
+    virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
+};
+
+// The real desktop, over Qt and xdg-open.
+class SystemDesktop : public Desktop {
+public:
+    bool openUrl(const QUrl& url) override;
+    QString documentsFolder() override;
+    QString currentFolder() override;
+    QString programName() override;
+    QDate today() override;
+    void beep() override;
+    void warning(const QString& text, QPoint topLeft) override;
+    bool confirm(const QString& title, const QString& text, QPoint topLeft) override;
+    void showError(const QString& text) override;
+    QString saveFileName(QWidget* parent, const QString& filter, const QString& suggested) override;
+    bool choosePrinter(QWidget* parent, QPrinter& printer) override;
+};

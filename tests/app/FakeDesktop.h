@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/Desktop.h"
+
+#include <QStringList>
+#include <QList>
+
+// Records what the program asks of the desktop and answers from a script.
+class FakeDesktop : public Desktop {
+public:
+    bool openUrl(const QUrl& url) override
+    {
+        openedUrls.append(url);
+        return openResult;
+    }
+    QString documentsFolder() override { return documents; }
+    QString currentFolder() override { return current; }
+    QString programName() override { return QStringLiteral("strivo"); }
+    QDate today() override { return date; }
+    void beep() override { ++beeps; }
+    void warning(const QString& text, QPoint topLeft) override
+    {
+        warnings.append(text);
+        warningPositions.append(topLeft);
+    }
+    bool confirm(const QString&, const QString& text, QPoint) override
+    {
+        confirmations.append(text);
+        return confirmAnswer;
+    }
+    void showError(const QString& text) override { errors.append(text); }
+    QString saveFileName(QWidget*, const QString&, const QString&) override { return nextSaveName; }
+    bool choosePrinter(QWidget*, QPrinter&) override { return printerChosen; }
+
+    QList<QUrl> openedUrls;
+    bool openResult = true;
+    QString documents;
+    QString current = QStringLiteral("/opt/strivo");
+    QDate date = QDate(2026, 12, 16);
+    int beeps = 0;
+    QStringList warnings;
+    QList<QPoint> warningPositions;
+    QStringList confirmations;
+    bool confirmAnswer = true;
+    QStringList errors;
+    QString nextSaveName;
+    bool printerChosen = true;
+};

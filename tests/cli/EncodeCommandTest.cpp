@@ -1,0 +1,143 @@
+#include "cli/EncodeCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Runs the command on in-memory streams, with `input` as standard input.
+Outcome run(std::vector<std::string> args, const std::string& input = {})
+{
+    args.insert(args.begin(), "strivo-encode");
+    std::vector<const char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(a.c_str());
+
+    std::FILE* in = std::tmpfile();
+    std::fwrite(input.data(), 1, input.size(), in);
+    std::rewind(in);
+    char* outData = nullptr;
+    char* errData = nullptr;
+    std::size_t outSize = 0, errSize = 0;
+    std::FILE* out = open_memstream(&outData, &outSize);
+    std::FILE* err = open_memstream(&errData, &errSize);
+    Outcome result;
+    result.status = RunEncodeCommand(int(argv.size()), argv.data(), in, out, err);
+    std::fclose(in);
+    std::fclose(out);
+    std::fclose(err);
+    result.out.assign(outData, outSize);
+    result.err.assign(errData, errSize);
+    std::free(outData);
+    std::free(errData);
+    return result;
+}
+
+struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    std::string out;
+    std::string err;  // expected standard error, or "*" for any non-empty text
+};
+
+const Case kCases[] = {
+    {"default_standard", {"1234567890"}, 0, "{-CYo\xC2\xA1}\n", ""},
+    {"human_same_string", {"--type", "human", "12-34 56"}, 0, "{-CY}\n", ""},
+    {"checksum", {"--checksum", "123456789"}, 0, "{-CYo\xC2\xA6}\n", ""},
+    {"itf14_closed_box", {"--type=itf14", "--bearer", "1234567890128"}, 0,
+     "|~{-CYo\xC2\xA1-w}~|\n", ""},
+    {"digits", {"--type", "itf14", "--digits", "1234567890128"}, 0, "12345678901286\n", ""},
+    {"family_needs_no_data", {"--type", "human", "--bearer", "--height", "f", "--family"}, 0,
+     "Strivo Bearer 25i f HR\n", ""},
+    {"family_default", {"--family"}, 0, "Strivo 25i d\n", ""},
+    {"family_itf14", {"--family", "--type", "itf14", "--height", "B"}, 0, "Strivo ITF14 b\n", ""},
+    {"single_error", {"abc"}, 1, "", "Error, no data to bar code\n"},
+    {"itf14_wrong_check", {"--type", "itf14", "12345678901287"}, 1, "",
+     "Error, the checksum you entered is incorrect\n"},
+    {"several_with_failure", {"12", "123", "--", "-99"}, 1, "{-}\n\n{\xC2\xAA}\n",
+     "argument 2: Error, you must have an even number of digits\n"},
+    {"double_dash_ends_options", {"--", "--bearer"}, 1, "", "Error, no data to bar code\n"},
+    {"version", {"--version"}, 0, "strivo-encode 6.0\n", ""},
+    {"unknown_option", {"--colour", "12"}, 2, "", "*"},
+    {"bad_type", {"--type", "ean", "12"}, 2, "", "*"},
+    {"bad_height", {"--height", "g", "12"}, 2, "", "*"},
+    {"missing_value", {"12", "--height"}, 2, "", "*"},
+    {"no_data", {"--bearer"}, 2, "", "*"},
+    {"data_and_batch", {"--batch", "-", "12"}, 2, "", "*"},
+    {"missing_batch_file", {"--batch", "/nonexistent/strivo.txt"}, 2, "", "*"},
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class EncodeCommandTest : public testing::TestWithParam<Case> {};
+
+TEST_P(EncodeCommandTest, PrintsAndExits)
+{
+    const Case& c = GetParam();
+    const Outcome r = run(c.args);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.out, c.out);
+    if (c.err == "*")
+        EXPECT_NE(r.err.find("Usage:"), std::string::npos) << r.err;
+    else
+        EXPECT_EQ(r.err, c.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EncodeCommandTest, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EncodeCommandBatch, OneLinePerLineWithErrorsNumbered)
+{
+    // CRLF, an empty line, invalid UTF-8 around digits, and no newline at the end.
+    const std::string input = "1234567890128\r\n\n12345678901287\n\xFF\xFE" "1234567890128\xC3\n99";
+    const Outcome r = run({"--type", "itf14", "--batch", "-"}, input);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "~{-CYo\xC2\xA1-w}~\n\n\n~{-CYo\xC2\xA1-w}~\n\n");
+    EXPECT_EQ(r.err, "line 2: Error, no data to bar code\n"
+                     "line 3: Error, the checksum you entered is incorrect\n"
+                     "line 5: Error, ITF-14 bar codes are 13 digits plus a checksum\n");
+}
+
+TEST(EncodeCommandBatch, ReadsAFileAndLinesLongerThanABlock)
+{
+    const std::string path = testing::TempDir() + "strivo-batch.txt";
+    const std::string longLine(10 * 1024 * 1024, '5');  // 10 MB of digits, even count
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << "12\n" << longLine << "\n34\n";
+    }
+    const Outcome r = run({"--digits", "--batch", path});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "12\n" + longLine + "\n34\n");
+    EXPECT_EQ(r.err, "");
+    std::remove(path.c_str());
+}
+
+TEST(EncodeCommandBatch, EmptyInputPrintsNothing)
+{
+    const Outcome r = run({"--batch", "-"}, "");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "");
+}
+
+TEST(EncodeCommand, HelpGoesToStandardOutput)
+{
+    const Outcome r = run({"--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("--batch FILE"), std::string::npos);
+    EXPECT_EQ(r.err, "");
+}
+
+}  // namespace
