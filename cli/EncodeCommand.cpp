@@ -3,11 +3,15 @@
 #include "encoding/BarcodeEncoder.h"
 #include "encoding/FontSelection.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
+#include <semaphore>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -35,6 +39,11 @@ constexpr std::string_view kHelp =
     "\n"
     "Exit status: 0 success, 1 an item could not be encoded, 2 usage error.\n";
 
+// Small blocks stay in cache and cost few page faults; blocks from
+// kParallelBlock up are shared between two threads.
+constexpr std::size_t kReadBlock = 256 << 10;
+constexpr std::size_t kParallelBlock = 32 << 10;
+
 enum class Print { FontString, Digits, Family };
 
 struct Request {
@@ -44,62 +53,149 @@ struct Request {
     std::vector<std::string_view> data;
 };
 
-// Collects output in large blocks: per-line stdio calls would dominate a batch run.
-class Writer {
+// Output lines collected in memory and written in large blocks: per-line
+// stdio calls would dominate a batch run.
+class OutputBuffer {
 public:
-    explicit Writer(std::FILE* file) : m_file(file) { m_buffer.reserve(kBlock * 2); }
-    std::string& buffer() { return m_buffer; }
-    void lineDone()
+    // Where the next n bytes go.
+    char* room(std::size_t n)
     {
-        m_buffer.push_back('\n');
-        if (m_buffer.size() >= kBlock)
-            flush();
+        if (m_bytes.size() - m_used < n)
+            m_bytes.resize(std::max(m_bytes.size() * 2, m_used + n));
+        return m_bytes.data() + m_used;
     }
-    bool flush()
+    // Ends the line whose bytes were written up to end (at most the room asked for).
+    void lineDone(char* end)
     {
-        if (!m_buffer.empty() && std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_file) != m_buffer.size())
-            m_failed = true;
-        m_buffer.clear();
-        if (std::fflush(m_file) != 0)
-            m_failed = true;
-        return !m_failed;
+        *end = '\n';
+        m_used = static_cast<std::size_t>(end + 1 - m_bytes.data());
+    }
+    void clear() { m_used = 0; }
+    bool writeTo(std::FILE* file)
+    {
+        const bool ok = m_used == 0 || std::fwrite(m_bytes.data(), 1, m_used, file) == m_used;
+        m_used = 0;
+        return ok;
     }
 
 private:
-    static constexpr std::size_t kBlock = 1 << 16;
-    std::FILE* m_file;
-    std::string m_buffer;
-    bool m_failed = false;
+    std::vector<char> m_bytes;
+    std::size_t m_used = 0;
 };
 
+// Encodes items into reused buffers, one output line each.
 class Encoder {
 public:
-    Encoder(const Request& request, Writer& out) : m_request(request), m_out(out) {}
+    explicit Encoder(const Request& request) : m_request(request) {}
 
-    // Writes one output line; returns the error text, empty on success.
-    std::string_view encode(std::string_view item)
+    // Returns the error text, empty on success; a failed item gives an empty line.
+    std::string_view encode(std::string_view item, OutputBuffer& output)
     {
-        m_digits.clear();
-        for (char c : item) {
-            if (c >= '0' && c <= '9')
-                m_digits.push_back(c);
-        }
-        const std::string_view error = EncodeDigits(m_digits, m_request.options, m_fontString);
-        if (error.empty()) {
-            if (m_request.print == Print::Digits)
-                m_out.buffer().append(m_digits);
-            else
-                AppendUtf8(m_fontString, m_out.buffer());
-        }
-        m_out.lineDone();
+        return encodeDigits(std::size_t(FilterDigitsInto(item, digitRoom(item.size())) - m_digits.data()),
+                            output);
+    }
+
+    // Room to filter n bytes into, and the check digit.
+    char* digitRoom(std::size_t n)
+    {
+        if (m_digits.size() < n + 1)
+            m_digits.resize(n + 1);
+        return m_digits.data();
+    }
+
+    // Encodes the count digits filtered into digitRoom.
+    std::string_view encodeDigits(std::size_t count, OutputBuffer& output)
+    {
+        // Each font character takes at most two bytes of UTF-8; guards add six.
+        char* const start = output.room(count + 16);
+        char* out = start;
+        const std::string_view error =
+            EncodeDigitsWith(m_digits.data(), count, m_request.options, [&out](char16_t c) {
+                const bool ascii = c < 0x80;
+                out[0] = static_cast<char>(ascii ? c : 0xC0 | (c >> 6));
+                out[1] = static_cast<char>(0x80 | (c & 0x3F));
+                out += ascii ? 1 : 2;
+            });
+        if (!error.empty())
+            out = start;
+        else if (m_request.print == Print::Digits)
+            out = std::copy_n(m_digits.data(), count, start);
+        output.lineDone(out);
         return error;
     }
 
 private:
     const Request& m_request;
-    Writer& m_out;
-    std::string m_digits;
-    std::u16string m_fontString;
+    std::vector<char> m_digits;
+};
+
+// A run of whole lines of a batch, encoded on its own so that two runs can
+// share the work of a block.
+struct alignas(128) BatchPart {  // own cache lines: the two halves run side by side
+    explicit BatchPart(const Request& request) : encoder(request) {}
+
+    void encodeLines(std::string_view text)
+    {
+        lines = 0;
+        errors.clear();
+        const char* p = text.data();
+        const char* const end = p + text.size();
+        while (p != end) {
+            // One pass finds the line end and keeps the digits; a CR is no digit.
+            char* const first = encoder.digitRoom(std::size_t(end - p));
+            char* digit = first;
+            for (; p != end && *p != '\n'; ++p) {
+                *digit = *p;
+                digit += static_cast<unsigned char>(*p - '0') < 10;
+            }
+            if (p != end)
+                ++p;
+            const std::string_view error = encoder.encodeDigits(std::size_t(digit - first), output);
+            if (!error.empty())
+                errors.emplace_back(lines, error);
+            ++lines;
+        }
+    }
+
+    Encoder encoder;
+    OutputBuffer output;
+    std::size_t lines = 0;
+    std::vector<std::pair<std::size_t, std::string_view>> errors;
+};
+
+// A second thread that runs one job at a time, kept for the whole batch.
+class HelperThread {
+public:
+    HelperThread() : m_thread([this] { run(); }) {}
+    ~HelperThread()
+    {
+        m_job = nullptr;
+        m_start.release();
+        m_thread.join();
+    }
+    void start(std::function<void()> job)
+    {
+        m_job = std::move(job);
+        m_start.release();
+    }
+    void wait() { m_done.acquire(); }
+
+private:
+    void run()
+    {
+        for (;;) {
+            m_start.acquire();
+            if (!m_job)
+                return;
+            m_job();
+            m_done.release();
+        }
+    }
+
+    std::function<void()> m_job;
+    std::binary_semaphore m_start{0};
+    std::binary_semaphore m_done{0};
+    std::thread m_thread;  // last, so that it starts after the semaphores exist
 };
 
 int usageError(std::FILE* err, const std::string& problem)
@@ -142,7 +238,7 @@ int reportItem(std::FILE* err, const char* what, std::size_t number, std::string
     return 1;
 }
 
-int runBatch(const Request& request, std::FILE* in, std::FILE* err, Writer& out)
+int runBatch(const Request& request, std::FILE* in, std::FILE* out, std::FILE* err)
 {
     std::FILE* file = in;
     const std::string& name = *request.batch;
@@ -152,42 +248,68 @@ int runBatch(const Request& request, std::FILE* in, std::FILE* err, Writer& out)
             return usageError(err, "cannot open batch file '" + name + "': " + std::strerror(errno));
     }
 
-    Encoder encoder(request, out);
     int status = 0;
-    std::size_t lineNumber = 0;
-    std::string pending;  // a line cut by the end of a block
-    std::vector<char> block(1 << 20);
-    const auto handleLine = [&](std::string_view line) {
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        const std::string_view error = encoder.encode(line);
-        ++lineNumber;
-        if (!error.empty())
-            status = reportItem(err, "line", lineNumber, error);
+    bool writeFailed = false;
+    std::size_t linesDone = 0;
+    BatchPart first(request);
+    BatchPart second(request);
+    const auto finish = [&](BatchPart& part) {
+        for (const auto& [line, error] : part.errors)
+            status = reportItem(err, "line", linesDone + line + 1, error);
+        linesDone += part.lines;
+        writeFailed |= !part.output.writeTo(out);
+    };
+    std::optional<HelperThread> helper;
+    // Encodes whole lines; a large block is split at a line end and its two
+    // halves encoded side by side.
+    const auto encodeBlock = [&](std::string_view lines) {
+        const std::size_t middle = lines.size() / 2;
+        const std::size_t cut = lines.size() >= kParallelBlock ? lines.find('\n', middle)
+                                                              : std::string_view::npos;
+        if (cut == std::string_view::npos || cut + 1 == lines.size()) {
+            first.encodeLines(lines);
+            finish(first);
+            return;
+        }
+        if (!helper)
+            helper.emplace();
+        helper->start([&] { second.encodeLines(lines.substr(cut + 1)); });
+        first.encodeLines(lines.substr(0, cut + 1));
+        helper->wait();
+        finish(first);
+        finish(second);
     };
 
-    std::size_t got;
-    while ((got = std::fread(block.data(), 1, block.size(), file)) > 0) {
-        std::string_view rest(block.data(), got);
-        for (std::size_t newline; (newline = rest.find('\n')) != std::string_view::npos;) {
-            if (pending.empty()) {
-                handleLine(rest.substr(0, newline));
-            } else {
-                pending.append(rest.substr(0, newline));
-                handleLine(pending);
-                pending.clear();
-            }
-            rest.remove_prefix(newline + 1);
+    std::vector<char> block(kReadBlock);
+    std::size_t kept = 0;  // bytes of a line not ended in the previous read
+    for (;;) {
+        if (block.size() - kept < kReadBlock)
+            block.resize(kept + kReadBlock);  // a line longer than a block
+        const std::size_t got = std::fread(block.data() + kept, 1, kReadBlock, file);
+        if (got == 0)
+            break;
+        const std::string_view text(block.data(), kept + got);
+        const std::size_t lastNewline = text.rfind('\n');
+        if (lastNewline == std::string_view::npos) {
+            kept = text.size();
+            continue;
         }
-        pending.append(rest);
+        encodeBlock(text.substr(0, lastNewline + 1));
+        kept = text.size() - lastNewline - 1;
+        std::copy(block.begin() + std::ptrdiff_t(lastNewline + 1),
+                  block.begin() + std::ptrdiff_t(text.size()), block.begin());
     }
     const bool readFailed = std::ferror(file);
-    if (!pending.empty())
-        handleLine(pending);
+    if (kept > 0)
+        encodeBlock(std::string_view(block.data(), kept));  // the last line has no newline
     if (file != in)
         std::fclose(file);
     if (readFailed) {
         std::fprintf(err, "strivo-encode: error reading '%s'\n", name.c_str());
+        status = 1;
+    }
+    if (writeFailed || std::fflush(out) != 0) {
+        std::fprintf(err, "strivo-encode: cannot write the output: %s\n", std::strerror(errno));
         status = 1;
     }
     return status;
@@ -276,29 +398,26 @@ int RunEncodeCommand(int argc, const char* const* argv, std::FILE* in, std::FILE
     if (!request.batch && request.data.empty())
         return usageError(err, "no DATA to encode");
 
-    Writer writer(out);
+    if (request.batch)
+        return runBatch(request, in, out, err);
+
+    Encoder encoder(request);
+    OutputBuffer output;
     int status = 0;
-    if (request.batch) {
-        status = runBatch(request, in, err, writer);
-        if (status == 2)
-            return status;
-    } else {
-        Encoder encoder(request, writer);
-        const bool several = request.data.size() > 1;
-        for (std::size_t n = 0; n < request.data.size(); ++n) {
-            const std::string_view error = encoder.encode(request.data[n]);
-            if (error.empty())
-                continue;
-            if (several) {
-                status = reportItem(err, "argument", n + 1, error);
-            } else {
-                writer.buffer().clear();  // a lone failed item prints nothing but its error
-                std::fprintf(err, "%.*s\n", int(error.size()), error.data());
-                status = 1;
-            }
+    const bool several = request.data.size() > 1;
+    for (std::size_t n = 0; n < request.data.size(); ++n) {
+        const std::string_view error = encoder.encode(request.data[n], output);
+        if (error.empty())
+            continue;
+        if (several) {
+            status = reportItem(err, "argument", n + 1, error);
+        } else {
+            output.clear();  // a lone failed item prints nothing but its error
+            std::fprintf(err, "%.*s\n", int(error.size()), error.data());
+            status = 1;
         }
     }
-    if (!writer.flush()) {
+    if (!output.writeTo(out) || std::fflush(out) != 0) {
         std::fprintf(err, "strivo-encode: cannot write the output: %s\n", std::strerror(errno));
         return 1;
     }

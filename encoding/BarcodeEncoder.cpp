@@ -1,98 +1,66 @@
 #include "encoding/BarcodeEncoder.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <type_traits>
+
 namespace {
 
 template <typename Char>
-std::string filterDigits(std::basic_string_view<Char> raw)
+char* filterInto(std::basic_string_view<Char> raw, char* out)
 {
-    std::string digits;
-    digits.reserve(raw.size());
     for (Char c : raw) {
-        if (c >= Char('0') && c <= Char('9'))
-            digits.push_back(static_cast<char>(c));
+        // Branch-free: write every character, advance only past digits.
+        *out = static_cast<char>(c);
+        out += static_cast<std::make_unsigned_t<Char>>(c - Char('0')) < 10;
     }
-    return digits;
+    return out;
+}
+
+template <typename Char>
+void filterDigits(std::basic_string_view<Char> raw, std::string& digits)
+{
+    digits.resize(raw.size());
+    digits.resize(static_cast<std::size_t>(filterInto(raw, digits.data()) - digits.data()));
 }
 
 template <typename Char>
 EncodeResult encodeBarcode(std::basic_string_view<Char> raw, const BarcodeOptions& options)
 {
     EncodeResult result;
-    result.barcode.digits = filterDigits(raw);
-    result.error = EncodeDigits(result.barcode.digits, options, result.barcode.fontString);
-    if (!result.ok()) {
-        result.barcode.digits.clear();
-        result.barcode.fontString.clear();
-    }
+    std::string& digits = result.barcode.digits;
+    std::u16string& fontString = result.barcode.fontString;
+    filterDigits(raw, digits);
+    std::size_t count = digits.size();
+    digits.push_back('0');  // room for the check digit
+    fontString.reserve(count / 2 + 6);
+    result.error = EncodeDigitsWith(digits.data(), count, options,
+                                    [&](char16_t c) { fontString.push_back(c); });
+    digits.resize(result.ok() ? count : 0);
+    if (!result.ok())
+        fontString.clear();
     return result;
 }
 
 }  // namespace
 
-std::string FilterDigits(std::u16string_view raw) { return filterDigits(raw); }
-std::string FilterDigits(std::string_view raw) { return filterDigits(raw); }
-
-char ComputeCheckDigit(std::string_view digits)
+std::string FilterDigits(std::u16string_view raw)
 {
-    unsigned sum = 0;
-    bool tripled = true;
-    for (char c : digits) {
-        unsigned value = static_cast<unsigned>(c - '0');
-        sum += tripled ? 3 * value : value;
-        if (sum >= 1'000'000'000u)
-            sum %= 10;  // only the last decimal place matters; keeps long inputs from overflowing
-        tripled = !tripled;
-    }
-    return static_cast<char>('0' + (10 - sum % 10) % 10);
+    std::string digits;
+    filterDigits(raw, digits);
+    return digits;
 }
 
-char16_t EncodePair(int value)
+std::string FilterDigits(std::string_view raw)
 {
-    return static_cast<char16_t>(value < 90 ? value + 33 : value + 71);
+    std::string digits;
+    filterDigits(raw, digits);
+    return digits;
 }
 
-std::string_view EncodeDigits(std::string& digits, const BarcodeOptions& options,
-                              std::u16string& fontString)
-{
-    fontString.clear();
-    if (digits.empty())
-        return kErrorNoData;
+char* FilterDigitsInto(std::string_view raw, char* out) { return filterInto(raw, out); }
 
-    const bool itf14 = options.kind == BarcodeKind::Itf14;
-    char enteredCheck = 0;
-    if (itf14) {
-        if (digits.size() < 13 || digits.size() > 14)
-            return kErrorItf14Length;
-        if (digits.size() == 14) {
-            enteredCheck = digits.back();
-            digits.pop_back();
-        }
-    } else {
-        const bool odd = digits.size() % 2 == 1;
-        if (odd && !options.checksum)
-            return kErrorEvenCount;
-        if (!odd && options.checksum)
-            return kErrorOddWithChecksum;
-    }
 
-    if (options.checksum || itf14)
-        digits.push_back(ComputeCheckDigit(digits));
-    if (enteredCheck != 0 && enteredCheck != digits.back())
-        return kErrorWrongChecksum;
-
-    std::u16string_view before = u"{";
-    std::u16string_view after = u"}";
-    if (itf14) {
-        before = options.bearer ? u"|~{" : u"~{";
-        after = options.bearer ? u"}~|" : u"}~";
-    }
-    fontString.reserve(digits.size() / 2 + before.size() + after.size());
-    fontString.append(before);
-    for (std::size_t i = 0; i + 1 < digits.size(); i += 2)
-        fontString.push_back(EncodePair((digits[i] - '0') * 10 + (digits[i + 1] - '0')));
-    fontString.append(after);
-    return {};
-}
 
 EncodeResult EncodeBarcode(std::u16string_view raw, const BarcodeOptions& options)
 {
@@ -104,16 +72,23 @@ EncodeResult EncodeBarcode(std::string_view raw, const BarcodeOptions& options)
     return encodeBarcode(raw, options);
 }
 
-void AppendUtf8(std::u16string_view text, std::string& out)
+char* WriteUtf8(std::u16string_view text, char* out)
 {
     for (char16_t c : text) {
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
+        // Branch-free: write both bytes of the two-byte form, keep one for ASCII.
+        const bool ascii = c < 0x80;
+        out[0] = static_cast<char>(ascii ? c : 0xC0 | (c >> 6));
+        out[1] = static_cast<char>(0x80 | (c & 0x3F));
+        out += ascii ? 1 : 2;
     }
+    return out;
+}
+
+void AppendUtf8(std::u16string_view text, std::string& out)
+{
+    const std::size_t start = out.size();
+    out.resize(start + 2 * text.size());
+    out.resize(static_cast<std::size_t>(WriteUtf8(text, out.data() + start) - out.data()));
 }
 
 std::string ToUtf8(std::u16string_view text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -46,25 +47,84 @@ std::string FilterDigits(std::u16string_view raw);
 // The same over bytes (UTF-8 or any ASCII-compatible encoding): no byte of a
 // multi-byte sequence falls in '0'..'9', so the result is the same.
 std::string FilterDigits(std::string_view raw);
+// The same into a buffer of at least raw.size() bytes; returns the end.
+char* FilterDigitsInto(std::string_view raw, char* out);
 
 // GS1 modulo 10 check digit, weight 3 on the first digit and on every second
 // one after it. digits must be non-empty and hold only '0'..'9'.
-char ComputeCheckDigit(std::string_view digits);
+inline char ComputeCheckDigit(std::string_view digits)
+{
+    // 64 bits hold the sum of any string that fits in memory.
+    std::uint64_t odd = 0;
+    std::uint64_t even = 0;
+    std::size_t i = 0;
+    for (; i + 1 < digits.size(); i += 2) {
+        odd += static_cast<unsigned>(digits[i] - '0');
+        even += static_cast<unsigned>(digits[i + 1] - '0');
+    }
+    if (i < digits.size())
+        odd += static_cast<unsigned>(digits[i] - '0');
+    return static_cast<char>('0' + (10 - (3 * odd + even) % 10) % 10);
+}
 
 // Font character of a digit pair 0..99: 33..122 for 00..89 and, skipping the
 // guard characters and 127..160, U+00A1..U+00AA (Windows-1252 161..170) for 90..99.
-char16_t EncodePair(int value);
+constexpr char16_t EncodePair(int value)
+{
+    return static_cast<char16_t>(value < 90 ? value + 33 : value + 71);
+}
 
 EncodeResult EncodeBarcode(std::u16string_view raw, const BarcodeOptions& options);
 EncodeResult EncodeBarcode(std::string_view raw, const BarcodeOptions& options);
 
-// The steps after filtering, for callers that reuse their buffers (the batch
-// command encodes millions of lines). digits holds the filtered digits on entry
-// and the encoded digits on success; fontString receives the font string.
-// Returns the error text, empty on success.
-std::string_view EncodeDigits(std::string& digits, const BarcodeOptions& options,
-                              std::u16string& fontString);
+// The steps of EncodeBarcode after filtering, for callers that keep their own
+// buffers (the batch command encodes millions of lines).
+// digits[0, count) holds the filtered digits and has room for one more (the
+// check digit); on success count is the number of encoded digits and emit has
+// received each character of the font string in order. Returns the error
+// text, empty on success.
+template <typename Emit>
+std::string_view EncodeDigitsWith(char* digits, std::size_t& count, const BarcodeOptions& options,
+                                  Emit&& emit)
+{
+    if (count == 0)
+        return kErrorNoData;
 
-// Appends the UTF-8 form of a font string (all its characters are below U+0100).
+    const bool itf14 = options.kind == BarcodeKind::Itf14;
+    char enteredCheck = 0;
+    if (itf14) {
+        if (count < 13 || count > 14)
+            return kErrorItf14Length;
+        if (count == 14)
+            enteredCheck = digits[--count];
+    } else {
+        const bool odd = count % 2 == 1;
+        if (odd && !options.checksum)
+            return kErrorEvenCount;
+        if (!odd && options.checksum)
+            return kErrorOddWithChecksum;
+    }
+
+    if (options.checksum || itf14) {
+        digits[count] = ComputeCheckDigit(std::string_view(digits, count));
+        ++count;
+    }
+    if (enteredCheck != 0 && enteredCheck != digits[count - 1])
+        return kErrorWrongChecksum;
+
+    const std::u16string_view before = !itf14 ? u"{" : options.bearer ? u"|~{" : u"~{";
+    const std::u16string_view after = !itf14 ? u"}" : options.bearer ? u"}~|" : u"}~";
+    for (char16_t c : before)
+        emit(c);
+    for (std::size_t i = 0; i + 1 < count; i += 2)
+        emit(EncodePair((digits[i] - '0') * 10 + (digits[i + 1] - '0')));
+    for (char16_t c : after)
+        emit(c);
+    return {};
+}
+
+// The UTF-8 form of a font string (all its characters are below U+0800).
+// WriteUtf8 needs room for 2 * text.size() bytes and returns the end.
+char* WriteUtf8(std::u16string_view text, char* out);
 void AppendUtf8(std::u16string_view text, std::string& out);
 std::string ToUtf8(std::u16string_view text);

@@ -1,4 +1,5 @@
 #include "cli/EncodeCommand.h"
+#include "encoding/BarcodeEncoder.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,34 @@ TEST(EncodeCommandBatch, ReadsAFileAndLinesLongerThanABlock)
     EXPECT_EQ(r.out, "12\n" + longLine + "\n34\n");
     EXPECT_EQ(r.err, "");
     std::remove(path.c_str());
+}
+
+TEST(EncodeCommandBatch, LargeBatchKeepsOrderAndLineNumbers)
+{
+    // Enough lines to be split across blocks and between two threads; every
+    // 997th line has a wrong check digit.
+    std::string input;
+    std::string expectedOut;
+    std::string expectedErr;
+    BarcodeOptions options;
+    options.kind = BarcodeKind::Itf14;
+    for (int n = 1; n <= 60000; ++n) {
+        char line[32];
+        std::snprintf(line, sizeof line, "%013d", n * 7919);
+        std::string item = line;
+        if (n % 997 == 0) {
+            item += char('0' + (ComputeCheckDigit(line) - '0' + 1) % 10);
+            expectedErr += "line " + std::to_string(n) + ": " + std::string(kErrorWrongChecksum) + "\n";
+            expectedOut += "\n";
+        } else {
+            expectedOut += ToUtf8(EncodeBarcode(std::string_view(item), options).barcode.fontString) + "\n";
+        }
+        input += item + (n % 2 ? "\n" : "\r\n");
+    }
+    const Outcome r = run({"--type", "itf14", "--batch", "-"}, input);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.out == expectedOut);
+    EXPECT_EQ(r.err, expectedErr);
 }
 
 TEST(EncodeCommandBatch, EmptyInputPrintsNothing)
