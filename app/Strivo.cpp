@@ -1,5 +1,6 @@
 #include "app/Strivo.h"
 
+#include "app/BarcodeFonts.h"
 #include "encoding/FontSelection.h"
 #include "platform/Desktop.h"
 #include "platform/Links.h"
@@ -41,18 +42,6 @@ QFont pixelFont(const QString& family, int pixels, bool bold = false)
     return font;
 }
 
-// Full hinting rounds advances to whole pixels and merges thin bars on screen;
-// no merging keeps the string in one run of the barcode font.
-QFont barcodeFont(const QString& family, int pointSize)
-{
-    QFont font(family);
-    if (pointSize > 0)
-        font.setPointSize(pointSize);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setStyleStrategy(QFont::NoFontMerging);
-    return font;
-}
-
 void applyCharFont(QTextCursor& cursor, const QFont& font)
 {
     QTextCharFormat format;
@@ -82,6 +71,7 @@ TForm1::TForm1(Desktop& desktop, QWidget* parent)
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 10));
     buildControls();
     connectHandlers();
+    BarTextInput->setFocus();  // the user types the number first
 }
 
 void TForm1::buildControls()

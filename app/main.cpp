@@ -1,3 +1,4 @@
+#include "app/BarcodeFonts.h"
 #include "app/Strivo.h"
 #include "platform/Desktop.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Strivo"));
     QApplication::setApplicationVersion(QStringLiteral("6.0"));
 
+    loadBarcodeFonts();
     SystemDesktop desktop;
     try {
         TForm1 form1(desktop);
