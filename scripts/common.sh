@@ -9,6 +9,12 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libbenchmark-dev
   fontconfig fonts-liberation
+  python3-fonttools fonts-ocr-b
+)
+
+# What only the tests need: real barcode readers, PDF tools and a word processor.
+test_packages=(
+  libzxing-dev libzbar-dev zbar-tools poppler-utils libreoffice-writer-nogui
 )
 
 install_missing() {
@@ -24,7 +30,7 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
 
-build_all() {
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+build_all() {  # extra arguments go to cmake
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
   cmake --build "$build" -j"$(nproc)"
 }

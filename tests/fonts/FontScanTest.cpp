@@ -15,6 +15,9 @@
 #include <algorithm>
 #include <set>
 
+// Readable parameter names in test output.
+void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
+
 namespace {
 
 QString pairs(int from, int to)
