@@ -13,6 +13,7 @@ void Itf14From13Digits(benchmark::State& state)
         EncodeResult result = EncodeBarcode(std::u16string_view(u"1234567890128"), options);
         benchmark::DoNotOptimize(result);
     }
+    state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(Itf14From13Digits);
 
@@ -25,6 +26,7 @@ void Standard40Digits(benchmark::State& state)
         EncodeResult result = EncodeBarcode(input, options);
         benchmark::DoNotOptimize(result);
     }
+    state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(Standard40Digits);
 

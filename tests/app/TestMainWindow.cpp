@@ -38,6 +38,7 @@ private slots:
     void enterRunsNoCommand();
     void hundredThousandDigits();
     void restyleSkipsWhenStringWasEdited();
+    void extremePointSizes();
 
 private:
     template <typename T>
@@ -381,6 +382,19 @@ void TestMainWindow::restyleSkipsWhenStringWasEdited()
     child<QRadioButton>("SizeE")->click();
     QVERIFY(form->barcodeMade());
     QCOMPARE(previewFont().family(), QStringLiteral("Strivo 25i d HR"));
+}
+
+void TestMainWindow::extremePointSizes()
+{
+    // Typed sizes are applied as they stand; none may hang or crash the preview.
+    setPointSize("99999");
+    make("1234567890");
+    expectShown(u"{-CYo¡}"_qs, "Strivo 25i d HR", 99999);
+    QTest::qWait(50);  // let it paint
+    setPointSize("-5");
+    make("1234");
+    QVERIFY(form->barcodeMade());
+    QCOMPARE(preview()->toPlainText(), QStringLiteral("{-C}"));
 }
 
 QTEST_MAIN(TestMainWindow)
