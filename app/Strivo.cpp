@@ -4,6 +4,9 @@
 #include "encoding/FontSelection.h"
 #include "platform/Desktop.h"
 #include "platform/Links.h"
+#include "platform/Placement.h"
+#include "output/ClipboardCopy.h"
+#include "output/warning.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,7 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -254,6 +256,7 @@ void TForm1::connectHandlers()
     connect(CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
     connect(PointSize, &QComboBox::currentTextChanged, this, &TForm1::PointSizeExit);
     connect(HelpButtonClick, &QPushButton::clicked, this, &TForm1::HelpButtonClickClick);
+    connect(CopyClipBoard, &QPushButton::clicked, this, &TForm1::CopyClipBoardClick);
     PointSize->installEventFilter(this);
     BarTextInput->installEventFilter(this);
     StaticText3->installEventFilter(this);
@@ -272,11 +275,7 @@ void TForm1::showEvent(QShowEvent* event)
 {
     if (!m_placed) {
         m_placed = true;
-        if (const QScreen* screen = this->screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        centreOnScreen(this);
     }
     QMainWindow::showEvent(event);
 }
@@ -472,6 +471,20 @@ void TForm1::PointSizeExit(const QString& text)
 }
 
 void TForm1::CheckBox1Click() { focusInput(); }
+
+void TForm1::CopyClipBoardClick()
+{
+    focusInput();
+    if (!BarcodeMade) {
+        showPreviewMessage(QStringLiteral("Please click \"Make\" before copying to clip board"));
+        return;
+    }
+    // Ticking "Don't show this warning box again" holds for the rest of the run.
+    if (ClipboardWarningDue && WarningBox && !WarningBox->NoWarningBox->isChecked())
+        WarningBox->exec();
+    ClipboardWarningDue = false;
+    CopyPreviewToClipboard(BarCodeOut);
+}
 
 void TForm1::HelpButtonClickClick()
 {

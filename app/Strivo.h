@@ -16,6 +16,7 @@ class QPushButton;
 class QRadioButton;
 class QTextEdit;
 class QToolButton;
+class TWarningBox;
 
 // The main window: options, input, Make, the output field and the preview.
 // It owns BarcodeMade; the output commands read its controls.
@@ -26,6 +27,8 @@ public:
     explicit TForm1(Desktop& desktop, QWidget* parent = nullptr);
 
     bool barcodeMade() const { return BarcodeMade; }
+    bool clipboardWarningDue() const { return ClipboardWarningDue; }
+    void setClipboardWarningDue(bool due) { ClipboardWarningDue = due; }
     // The options as the controls say now; empty (after the error box) when
     // the point size is not a whole number.
     std::optional<BarcodeOptions> readOptions();
@@ -65,6 +68,9 @@ public:
     QTextEdit* BarCodeOut;
     QLabel* StaticText3;
 
+    // The dialogs, created once after this window and owned by the program entry.
+    TWarningBox* WarningBox = nullptr;
+
 public slots:
     void MakeBarCodeClickClick();
     void HumanButtonClick();
@@ -75,6 +81,7 @@ public slots:
     void CheckBox1Click();
     void HelpButtonClickClick();
     void StaticText3Click();
+    void CopyClipBoardClick();
 
 protected:
     bool event(QEvent* event) override;
@@ -93,6 +100,7 @@ private:
     Desktop& m_desktop;
     bool BarcodeMade = false;
     bool Itf14Selected = false;
+    bool ClipboardWarningDue = false;
     bool m_started = false;
     bool m_placed = false;
     QString m_helpFile;

@@ -1,5 +1,6 @@
 #include "app/BarcodeFonts.h"
 #include "app/Strivo.h"
+#include "output/warning.h"
 #include "platform/Desktop.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@ int main(int argc, char* argv[])
     SystemDesktop desktop;
     try {
         TForm1 form1(desktop);
+        TWarningBox warningBox(&form1);
+        form1.WarningBox = &warningBox;
         form1.show();
         QApplication::exec();
     } catch (const std::exception& error) {

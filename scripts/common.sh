@@ -15,6 +15,7 @@ packages=(
 # What only the tests need: real barcode readers, PDF tools and a word processor.
 test_packages=(
   libzxing-dev libzbar-dev zbar-tools poppler-utils libreoffice-writer-nogui
+  xvfb xauth xdotool xclip
 )
 
 install_missing() {

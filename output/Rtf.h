@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A run of text in one font, as the preview holds it.
+struct TextRun {
+    std::u16string text;
+    std::string family;  // UTF-8
+    double pointSize = 12;
+};
+
+// The runs as an RTF document that word processors paste with its fonts:
+// a font table naming each family, \fs in half-points, characters above 127
+// of Windows-1252's upper half as \'hh and others as \uN. A '\n' in a run
+// starts a new paragraph.
+std::string WriteRtf(const std::vector<TextRun>& runs);

@@ -1,0 +1,210 @@
+#include "BarcodeImages.h"
+#include "FakeDesktop.h"
+#include "PdfTools.h"
+
+#include "app/BarcodeFonts.h"
+#include "app/Strivo.h"
+#include "output/warning.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <memory>
+
+class TestClipboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { loadBarcodeFonts(); }
+    void init();
+    void cleanup();
+
+    void refusesBeforeMake();
+    void refusesAfterFailedMake();
+    void copiesExactlyWhatThePreviewShows();
+    void noteShownOnceWhenDue();
+    void noteClosedByCloseBoxStillCopies();
+    void noteTickedOffStaysOff();
+    void noteHasItsTexts();
+    void libreOfficePastesTheBarcodeFont();
+
+private:
+    void make(const QString& input, const QString& size = QStringLiteral("24"))
+    {
+        form->findChild<QComboBox*>("PointSize")->setEditText(size);
+        form->findChild<QLineEdit*>("BarTextInput")->setText(input);
+        form->findChild<QPushButton*>("MakeBarCodeClick")->click();
+    }
+    void copy() { form->findChild<QPushButton*>("CopyClipBoard")->click(); }
+    // Answers the next modal dialog: records that it showed, then closes it.
+    void closeNextDialog(bool byCloseBox)
+    {
+        QTimer::singleShot(0, this, [this, byCloseBox] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            noteShown += dialog == warningBox.get();
+            // The clipboard must not change while the note is up.
+            clipboardWhileNote = QApplication::clipboard()->text();
+            if (byCloseBox)
+                dialog->close();
+            else
+                QTest::keyClick(dialog, Qt::Key_Return);
+        });
+    }
+    QString previewText() { return form->findChild<QTextEdit*>("BarCodeOut")->toPlainText(); }
+
+    std::unique_ptr<FakeDesktop> desktop;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TWarningBox> warningBox;
+    int noteShown = 0;
+    QString clipboardWhileNote;
+};
+
+void TestClipboard::init()
+{
+    desktop = std::make_unique<FakeDesktop>();
+    form = std::make_unique<TForm1>(*desktop);
+    warningBox = std::make_unique<TWarningBox>(form.get());
+    form->WarningBox = warningBox.get();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QApplication::clipboard()->setText(QStringLiteral("old content"));
+    noteShown = 0;
+}
+
+void TestClipboard::cleanup()
+{
+    warningBox.reset();
+    form.reset();
+    desktop.reset();
+}
+
+void TestClipboard::refusesBeforeMake()
+{
+    form->setClipboardWarningDue(true);
+    copy();
+    QCOMPARE(previewText(), QStringLiteral("Please click \"Make\" before copying to clip board"));
+    QCOMPARE(form->findChild<QTextEdit*>("BarCodeOut")->currentFont().family(), QStringLiteral("Arial"));
+    QVERIFY(form->findChild<QLineEdit*>("BarTextOut")->text().isEmpty());
+    QCOMPARE(desktop->beeps, 1);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("old content"));
+    QVERIFY(form->clipboardWarningDue());  // a refused copy does not use up the note
+}
+
+void TestClipboard::refusesAfterFailedMake()
+{
+    make("1234");
+    make("abc");
+    copy();
+    QCOMPARE(previewText(), QStringLiteral("Please click \"Make\" before copying to clip board"));
+    QCOMPARE(desktop->beeps, 2);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("old content"));
+}
+
+void TestClipboard::copiesExactlyWhatThePreviewShows()
+{
+    make("1234567890", "36");
+    copy();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    QCOMPARE(data->text(), u"{-CYo¡}"_qs);
+    const QByteArray rtf = data->data(QStringLiteral("text/rtf"));
+    QVERIFY(rtf.contains("\\fcharset0 Strivo 25i d HR;"));
+    QVERIFY(rtf.contains("\\fs72 \\{-CYo\\'a1\\}"));
+    QCOMPARE(data->data(QStringLiteral("application/rtf")), rtf);
+    QCOMPARE(data->data(QStringLiteral("text/richtext")), rtf);
+    QVERIFY(data->html().contains(QStringLiteral("Strivo 25i d HR")));
+    QTextEdit* preview = form->findChild<QTextEdit*>("BarCodeOut");
+    QCOMPARE(preview->textCursor().selectedText(), u"{-CYo¡}"_qs);
+    QCOMPARE(noteShown, 0);
+
+    // The copy is of the preview, not a new Make: an edited input changes nothing.
+    form->findChild<QLineEdit*>("BarTextInput")->setText("99");
+    copy();
+    QCOMPARE(QApplication::clipboard()->text(), u"{-CYo¡}"_qs);
+}
+
+void TestClipboard::noteShownOnceWhenDue()
+{
+    make("1234");
+    form->setClipboardWarningDue(true);
+    closeNextDialog(false);
+    copy();
+    QCOMPARE(noteShown, 1);
+    QCOMPARE(clipboardWhileNote, QStringLiteral("old content"));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("{-C}"));
+    QVERIFY(!form->clipboardWarningDue());
+    copy();
+    QCOMPARE(noteShown, 1);
+}
+
+void TestClipboard::noteClosedByCloseBoxStillCopies()
+{
+    make("1234");
+    form->setClipboardWarningDue(true);
+    closeNextDialog(true);
+    copy();
+    QCOMPARE(noteShown, 1);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("{-C}"));
+}
+
+void TestClipboard::noteTickedOffStaysOff()
+{
+    make("1234");
+    warningBox->NoWarningBox->setChecked(true);
+    form->setClipboardWarningDue(true);
+    copy();
+    QCOMPARE(noteShown, 0);
+    QVERIFY(!form->clipboardWarningDue());
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("{-C}"));
+}
+
+void TestClipboard::noteHasItsTexts()
+{
+    QCOMPARE(warningBox->windowTitle(), QStringLiteral("Clip Board Warning"));
+    QCOMPARE(warningBox->Label1->text(), QStringLiteral("Note!"));
+    QVERIFY(warningBox->Label1->font().bold());
+    QCOMPARE(warningBox->Label8->text(), QStringLiteral("select one of our strivo fonts for it."));
+    QCOMPARE(warningBox->NoWarningBox->text(), QStringLiteral("Don't show this warning box again"));
+    QVERIFY(!warningBox->NoWarningBox->isChecked());
+    QVERIFY(warningBox->OKBtn->isDefault());
+}
+
+// The RTF on the clipboard, opened by LibreOffice as a paste would, prints
+// the barcode in its font at its size.
+void TestClipboard::libreOfficePastesTheBarcodeFont()
+{
+    make("1234567890", "24");
+    copy();
+    QTemporaryDir dir;
+    QFile rtf(dir.filePath(QStringLiteral("clipboard.rtf")));
+    QVERIFY(rtf.open(QIODevice::WriteOnly));
+    rtf.write(QApplication::clipboard()->mimeData()->data(QStringLiteral("text/rtf")));
+    rtf.close();
+
+    const QString pdf = convertToPdf(rtf.fileName(), dir.path(), barcodeFontFolder());
+    QVERIFY(!pdf.isEmpty());
+    const QStringList fontLines = pdfFonts(pdf).split(u'\n').filter(QStringLiteral("Strivo25idHR-Regular"));
+    QCOMPARE(fontLines.size(), 1);
+    const QStringList columns = fontLines[0].split(u' ', Qt::SkipEmptyParts);
+    QCOMPARE(columns.at(columns.size() - 5), QStringLiteral("yes"));  // emb, counted from the end
+
+    // The string's advance, 11050 of 1700 units per em, tells the size: 156 pt at 24 pt.
+    const QList<PdfWord> words = pdfWords(pdf);
+    QCOMPARE(words.size(), 1);
+    QVERIFY2(qAbs(words[0].box.width() - 11050.0 / 1700 * 24) < 0.5, qPrintable(QString::number(words[0].box.width())));
+
+    const QImage page = renderPdfPage(pdf, 1, 600);
+    QCOMPARE(readWithZbar(page, 10), std::vector<std::string>{"1234567890"});
+}
+
+QTEST_MAIN(TestClipboard)
+#include "TestClipboard.moc"

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Under a real X server: type a number, Alt+M, Alt+C; the clipboard offers
+# rich text and plain text, the plain text is the font string, and it stays
+# while the program runs. usage: x11_clipboard_test.sh STRIVO
+set -euo pipefail
+strivo=$1
+work=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+export HOME="$work" XDG_CONFIG_HOME="$work/.config" XDG_DATA_HOME="$work/.local/share"
+
+"$strivo" >"$work/strivo.log" 2>&1 &
+pid=$!
+window=$(xdotool search --sync --name '^Make a Strivo$' | head -n 1)
+xdotool windowfocus --sync "$window"
+xdotool type --delay 30 '1234567890'
+xdotool key alt+m
+sleep 0.3
+xdotool key alt+c
+sleep 0.5
+
+targets=$(xclip -selection clipboard -t TARGETS -o)
+echo "$targets"
+grep -qx 'text/rtf' <<<"$targets"
+grep -qx 'text/plain' <<<"$targets"
+[ "$(xclip -selection clipboard -t text/plain -o)" = '{-CYo¡}' ]
+xclip -selection clipboard -t text/rtf -o | grep -q 'Strivo 25i d HR'
+sleep 1
+[ "$(xclip -selection clipboard -o)" = '{-CYo¡}' ]

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+// Real document tools for the tests: LibreOffice to make PDFs, poppler to
+// read them back.
+
+// Converts a document to PDF with headless LibreOffice (its own profile in
+// workDir), seeing the fonts of fontDir as if installed; returns the PDF's
+// path, or empty on failure.
+QString convertToPdf(const QString& document, const QString& workDir, const QString& fontDir = {});
+
+// pdffonts' table for a PDF.
+QString pdfFonts(const QString& pdf);
+
+struct PdfWord {
+    QString text;
+    QRectF box;  // points, from the page's top-left corner
+    int page = 0;
+};
+// Every word with its box, from pdftotext -bbox.
+QList<PdfWord> pdfWords(const QString& pdf);
+
+int pdfPageCount(const QString& pdf);
+
+// One page rendered in grey at a resolution (pages count from 1).
+QImage renderPdfPage(const QString& pdf, int page, int dpi);
