@@ -1,11 +1,12 @@
 #include "app/Strivo.h"
 
-#include "app/BarcodeFonts.h"
+#include "output/BarcodeFonts.h"
 #include "encoding/FontSelection.h"
 #include "platform/Desktop.h"
-#include "platform/Links.h"
+#include "platform/Vendor.h"
 #include "platform/Placement.h"
 #include "output/ClipboardCopy.h"
+#include "output/SamplePage.h"
 #include "output/warning.h"
 
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextCursor>
@@ -75,6 +77,8 @@ TForm1::TForm1(Desktop& desktop, QWidget* parent)
     connectHandlers();
     BarTextInput->setFocus();  // the user types the number first
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::buildControls()
 {
@@ -257,6 +261,7 @@ void TForm1::connectHandlers()
     connect(PointSize, &QComboBox::currentTextChanged, this, &TForm1::PointSizeExit);
     connect(HelpButtonClick, &QPushButton::clicked, this, &TForm1::HelpButtonClickClick);
     connect(CopyClipBoard, &QPushButton::clicked, this, &TForm1::CopyClipBoardClick);
+    connect(PrintBarCode, &QPushButton::clicked, this, &TForm1::PrintBarCodeClick);
     PointSize->installEventFilter(this);
     BarTextInput->installEventFilter(this);
     StaticText3->installEventFilter(this);
@@ -321,6 +326,13 @@ std::optional<BarcodeOptions> TForm1::readOptions()
     const std::optional<int> size = convertPointSize(PointSize->currentText());
     if (!size)
         return std::nullopt;
+    BarcodeOptions options = readOptionsButSize();
+    options.pointSize = *size;
+    return options;
+}
+
+BarcodeOptions TForm1::readOptionsButSize() const
+{
     BarcodeOptions options;
     options.kind = ITF14->isChecked()            ? BarcodeKind::Itf14
                    : StandardButton->isChecked() ? BarcodeKind::Standard
@@ -331,7 +343,6 @@ std::optional<BarcodeOptions> TForm1::readOptions()
                      : SizeD->isChecked() ? HeightLetter::D
                      : SizeE->isChecked() ? HeightLetter::E
                                           : HeightLetter::F;
-    options.pointSize = *size;
     options.checksum = CheckBox1->isChecked();
     return options;
 }
@@ -471,6 +482,33 @@ void TForm1::PointSizeExit(const QString& text)
 }
 
 void TForm1::CheckBox1Click() { focusInput(); }
+
+void TForm1::PrintBarCodeClick()
+{
+    focusInput();
+    if (!BarcodeMade) {
+        showPreviewMessage(QStringLiteral("Please click \"Make\" before printing a sample"));
+        return;
+    }
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!m_desktop.choosePrinter(this, *m_printer))
+        return;
+    SampleContent content;
+    content.input = BarTextInput->text();
+    content.encoded = BarTextOut->text();
+    content.family = QString::fromStdString(SelectFontFamily(readOptionsButSize()));
+    content.humanReadable = HumanButton->isChecked();
+    content.itf14 = ITF14->isChecked();
+    content.bearer = BearerBox->isChecked();
+    content.checksum = CheckBox1->isChecked();
+    content.tallest = SizeF->isChecked();
+    if (!PrintSamplePage(*m_printer, content)) {
+        const QString where = m_printer->outputFileName().isEmpty() ? m_printer->printerName()
+                                                                    : m_printer->outputFileName();
+        m_desktop.showError(QStringLiteral("The sample page could not be printed on %1.").arg(where));
+    }
+}
 
 void TForm1::CopyClipBoardClick()
 {

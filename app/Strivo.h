@@ -3,6 +3,8 @@
 #include "encoding/BarcodeEncoder.h"
 
 #include <QMainWindow>
+
+#include <memory>
 #include <optional>
 
 class Desktop;
@@ -12,6 +14,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPrinter;
 class QPushButton;
 class QRadioButton;
 class QTextEdit;
@@ -25,6 +28,7 @@ class TForm1 : public QMainWindow {
 
 public:
     explicit TForm1(Desktop& desktop, QWidget* parent = nullptr);
+    ~TForm1() override;
 
     bool barcodeMade() const { return BarcodeMade; }
     bool clipboardWarningDue() const { return ClipboardWarningDue; }
@@ -32,6 +36,8 @@ public:
     // The options as the controls say now; empty (after the error box) when
     // the point size is not a whole number.
     std::optional<BarcodeOptions> readOptions();
+    // The same without the point size, which some commands do not need.
+    BarcodeOptions readOptionsButSize() const;
     // The message of a command given before Make, shown like an encoder error.
     void showPreviewMessage(const QString& text);
 
@@ -82,6 +88,7 @@ public slots:
     void HelpButtonClickClick();
     void StaticText3Click();
     void CopyClipBoardClick();
+    void PrintBarCodeClick();
 
 protected:
     bool event(QEvent* event) override;
@@ -104,4 +111,5 @@ private:
     bool m_started = false;
     bool m_placed = false;
     QString m_helpFile;
+    std::unique_ptr<QPrinter> m_printer;  // the print dialog's choices, kept for the run
 };

@@ -1,4 +1,4 @@
-#include "app/BarcodeFonts.h"
+#include "output/BarcodeFonts.h"
 #include "app/Strivo.h"
 #include "output/warning.h"
 #include "platform/Desktop.h"

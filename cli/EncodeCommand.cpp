@@ -19,7 +19,8 @@ namespace {
 constexpr std::string_view kUsage =
     "Usage: strivo-encode [OPTIONS] DATA...\n"
     "       strivo-encode [OPTIONS] --batch FILE\n"
-    "       strivo-encode [OPTIONS] --family\n";
+    "       strivo-encode [OPTIONS] --family\n"
+    "       strivo-encode [OPTIONS] [--paper letter|a4] --sample FILE.pdf DATA\n";
 
 constexpr std::string_view kHelp =
     "Prints the string that, set in a Strivo barcode font, prints an Interleaved\n"
@@ -33,6 +34,8 @@ constexpr std::string_view kHelp =
     "  --family                     print the font family for the options instead\n"
     "  --digits                     print the encoded digits instead of the font string\n"
     "  --batch FILE                 encode each line of FILE (- for standard input)\n"
+    "  --sample FILE.pdf            write the sample page of DATA: six sizes of the barcode\n"
+    "  --paper letter|a4            paper of the sample page (default letter)\n"
     "  --                           end of options\n"
     "  --help                       show this help\n"
     "  --version                    show the version\n"
@@ -50,6 +53,8 @@ struct Request {
     BarcodeOptions options{.kind = BarcodeKind::Standard};
     Print print = Print::FontString;
     std::optional<std::string> batch;
+    std::optional<std::string> sample;
+    std::string paper = "letter";
     std::vector<std::string_view> data;
 };
 
@@ -315,10 +320,37 @@ int runBatch(const Request& request, std::FILE* in, std::FILE* out, std::FILE* e
     return status;
 }
 
+int runSample(const Request& request, std::FILE* err, const SampleLauncher& launch)
+{
+    if (request.batch || request.data.size() != 1 || request.print != Print::FontString)
+        return usageError(err, "--sample takes one DATA and no --batch or --digits");
+    const EncodeResult result = EncodeBarcode(request.data[0], request.options);
+    if (!result.ok()) {
+        std::fprintf(err, "%.*s\n", int(result.error.size()), result.error.data());
+        return 1;
+    }
+    if (!launch) {
+        std::fputs("strivo-encode: sample pages are not available here\n", err);
+        return 1;
+    }
+    SampleJob job;
+    job.pdfPath = *request.sample;
+    job.paper = request.paper;
+    job.family = SelectFontFamily(request.options);
+    job.input = std::string(request.data[0]);
+    job.encoded = ToUtf8(result.barcode.fontString);
+    job.humanReadable = request.options.kind == BarcodeKind::HumanReadable;
+    job.itf14 = request.options.kind == BarcodeKind::Itf14;
+    job.bearer = request.options.bearer;
+    job.checksum = request.options.checksum;
+    job.tallest = request.options.height == HeightLetter::F;
+    return launch(job);
+}
+
 }  // namespace
 
 int RunEncodeCommand(int argc, const char* const* argv, std::FILE* in, std::FILE* out,
-                     std::FILE* err)
+                     std::FILE* err, const SampleLauncher& launchSample)
 {
     Request request;
     bool optionsEnded = false;
@@ -374,6 +406,16 @@ int RunEncodeCommand(int argc, const char* const* argv, std::FILE* in, std::FILE
             if (!takeValue())
                 return usageError(err, "--batch needs a file name");
             request.batch = std::string(value);
+        } else if (name == "--sample") {
+            if (!takeValue() || value.empty())
+                return usageError(err, "--sample needs a PDF file name");
+            request.sample = std::string(value);
+        } else if (name == "--paper") {
+            if (!takeValue())
+                return usageError(err, "--paper needs a value");
+            if (value != "letter" && value != "a4")
+                return usageError(err, "unknown --paper '" + std::string(value) + "' (letter or a4)");
+            request.paper = std::string(value);
         } else if (hasValue) {
             return usageError(err, "option '" + std::string(name) + "' takes no value");
         } else if (name == "--bearer") {
@@ -393,6 +435,8 @@ int RunEncodeCommand(int argc, const char* const* argv, std::FILE* in, std::FILE
         std::fprintf(out, "%s\n", SelectFontFamily(request.options).c_str());
         return std::fflush(out) == 0 ? 0 : 1;
     }
+    if (request.sample)
+        return runSample(request, err, launchSample);
     if (request.batch && !request.data.empty())
         return usageError(err, "give DATA or --batch, not both");
     if (!request.batch && request.data.empty())

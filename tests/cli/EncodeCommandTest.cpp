@@ -78,6 +78,10 @@ const Case kCases[] = {
     {"no_data", {"--bearer"}, 2, "", "*"},
     {"data_and_batch", {"--batch", "-", "12"}, 2, "", "*"},
     {"missing_batch_file", {"--batch", "/nonexistent/strivo.txt"}, 2, "", "*"},
+    {"sample_takes_one_data", {"--sample", "x.pdf", "12", "34"}, 2, "", "*"},
+    {"sample_with_batch", {"--sample", "x.pdf", "--batch", "-"}, 2, "", "*"},
+    {"bad_paper", {"--paper", "legal", "--sample", "x.pdf", "12"}, 2, "", "*"},
+    {"sample_bad_data", {"--sample", "x.pdf", "123"}, 1, "", "Error, you must have an even number of digits\n"},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -159,6 +163,25 @@ TEST(EncodeCommandBatch, EmptyInputPrintsNothing)
     const Outcome r = run({"--batch", "-"}, "");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "");
+}
+
+TEST(EncodeCommand, SampleHandsTheEncodedJobOn)
+{
+    const char* argv[] = {"strivo-encode", "--type", "human", "--height", "f", "--paper", "a4",
+                          "--sample", "out.pdf", "12-34"};
+    SampleJob seen;
+    const int status = RunEncodeCommand(10, argv, stdin, stdout, stderr, [&](const SampleJob& job) {
+        seen = job;
+        return 0;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(seen.pdfPath, "out.pdf");
+    EXPECT_EQ(seen.paper, "a4");
+    EXPECT_EQ(seen.family, "Strivo 25i f HR");
+    EXPECT_EQ(seen.input, "12-34");
+    EXPECT_EQ(seen.encoded, "{-C}");
+    EXPECT_TRUE(seen.humanReadable && seen.tallest);
+    EXPECT_FALSE(seen.itf14 || seen.bearer || seen.checksum);
 }
 
 TEST(EncodeCommand, HelpGoesToStandardOutput)

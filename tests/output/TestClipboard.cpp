@@ -2,7 +2,7 @@
 #include "FakeDesktop.h"
 #include "PdfTools.h"
 
-#include "app/BarcodeFonts.h"
+#include "output/BarcodeFonts.h"
 #include "app/Strivo.h"
 #include "output/warning.h"
 

@@ -1,6 +1,6 @@
 #include "BarcodeImages.h"
 
-#include "app/BarcodeFonts.h"
+#include "output/BarcodeFonts.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <QList>
+#include <QPrinter>
 
 // Records what the program asks of the desktop and answers from a script.
 class FakeDesktop : public Desktop {
@@ -30,7 +31,17 @@ public:
     }
     void showError(const QString& text) override { errors.append(text); }
     QString saveFileName(QWidget*, const QString&, const QString&) override { return nextSaveName; }
-    bool choosePrinter(QWidget*, QPrinter&) override { return printerChosen; }
+    bool choosePrinter(QWidget*, QPrinter& printer) override
+    {
+        ++printDialogs;
+        if (printerChosen && !printToFile.isEmpty()) {
+            // "Print to File (PDF)", with half-inch margins as a printer might have.
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printToFile);
+            printer.setPageMargins(QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch);
+        }
+        return printerChosen;
+    }
 
     QList<QUrl> openedUrls;
     bool openResult = true;
@@ -45,4 +56,6 @@ public:
     QStringList errors;
     QString nextSaveName;
     bool printerChosen = true;
+    QString printToFile;
+    int printDialogs = 0;
 };

@@ -1,4 +1,4 @@
-#include "app/BarcodeFonts.h"
+#include "output/BarcodeFonts.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,0 +1,236 @@
+#include "BarcodeImages.h"
+#include "FakeDesktop.h"
+#include "PdfTools.h"
+
+#include "app/Strivo.h"
+#include "output/BarcodeFonts.h"
+#include "output/SamplePage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr double kPointsPerPixel = 72.0 / 1200;  // the high-resolution PDF printer
+
+// Every run of the layout stands in the PDF where the layout puts it (offset by
+// the page's margin), to within one printer pixel; the barcode family is embedded.
+void verifyPageMatchesLayout(const QString& pdf, const QList<SampleRun>& runs, QPointF origin)
+{
+    const QList<PdfWord> words = pdfWords(pdf);
+    for (const SampleRun& run : runs) {
+        const QString first = run.text.section(u' ', 0, 0, QString::SectionSkipEmpty);
+        const QPointF expected = origin + QPointF(run.topLeft) * kPointsPerPixel;
+        const bool found = std::any_of(words.begin(), words.end(), [&](const PdfWord& word) {
+            return word.text == first && qAbs(word.box.left() - expected.x()) <= kPointsPerPixel &&
+                   qAbs(word.box.top() - expected.y()) <= kPointsPerPixel;
+        });
+        QVERIFY2(found, qPrintable(QStringLiteral("'%1' not at %2, %3").arg(run.text).arg(expected.x()).arg(expected.y())));
+    }
+}
+
+// Each of the six samples, cut out of a 300 dpi rendering of the page, scans.
+void verifySamplesScan(const QString& pdf, const QList<SampleRun>& runs, QPointF origin,
+                       const std::string& digits)
+{
+    const QImage page = renderPdfPage(pdf, 1, 300);
+    QVERIFY(!page.isNull());
+    QList<int> tops;
+    for (const SampleRun& run : runs) {
+        if (run.barcode)
+            tops.append(int((origin.y() + run.topLeft.y() * kPointsPerPixel) * 300 / 72));
+    }
+    tops.append(page.height());
+    for (int i = 0; i < 6; ++i) {
+        const QImage band = page.copy(0, tops[i], page.width(), tops[i + 1] - tops[i]);
+        QCOMPARE(readWithZbar(band, int(digits.size())), std::vector<std::string>{digits});
+    }
+}
+
+}  // namespace
+
+class TestSamplePage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { loadBarcodeFonts(); }
+    void init();
+    void cleanup();
+
+    void refusesBeforeMake();
+    void cancelledDialogPrintsNothing();
+    void printsThePageToPdf_data();
+    void printsThePageToPdf();
+    void printerErrorIsReported();
+    void commandLineSample_data();
+    void commandLineSample();
+
+private:
+    void make(const QString& input)
+    {
+        form->findChild<QLineEdit*>("BarTextInput")->setText(input);
+        form->findChild<QPushButton*>("MakeBarCodeClick")->click();
+    }
+    void sample() { form->findChild<QPushButton*>("PrintBarCode")->click(); }
+
+    std::unique_ptr<FakeDesktop> desktop;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<QTemporaryDir> dir;
+};
+
+void TestSamplePage::init()
+{
+    desktop = std::make_unique<FakeDesktop>();
+    form = std::make_unique<TForm1>(*desktop);
+    dir = std::make_unique<QTemporaryDir>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+void TestSamplePage::cleanup()
+{
+    form.reset();
+    desktop.reset();
+    dir.reset();
+}
+
+void TestSamplePage::refusesBeforeMake()
+{
+    sample();
+    QCOMPARE(form->findChild<QTextEdit*>("BarCodeOut")->toPlainText(),
+             QStringLiteral("Please click \"Make\" before printing a sample"));
+    QVERIFY(form->findChild<QLineEdit*>("BarTextOut")->text().isEmpty());
+    QCOMPARE(desktop->beeps, 1);
+    QCOMPARE(desktop->printDialogs, 0);
+}
+
+void TestSamplePage::cancelledDialogPrintsNothing()
+{
+    make("1234567890");
+    desktop->printerChosen = false;
+    desktop->printToFile = dir->filePath("sample.pdf");
+    sample();
+    QCOMPARE(desktop->printDialogs, 1);
+    QVERIFY(!QFile::exists(desktop->printToFile));
+    QVERIFY(form->barcodeMade());
+    QVERIFY(desktop->errors.isEmpty());
+}
+
+void TestSamplePage::printsThePageToPdf_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("tallest");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("type");
+    QTest::addRow("human d") << "HumanButton" << false << "1234567890" << "Strivo 25i d HR"
+                             << "Strivo, human readable";
+    QTest::addRow("standard f") << "StandardButton" << true << "98765432" << "Strivo 25i f" << "Strivo";
+    QTest::addRow("itf14 closed box") << "ITF14" << false << "0061414100041" << "Strivo ITF14 d"
+                                      << "ITF-14 with closed box";
+}
+
+void TestSamplePage::printsThePageToPdf()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, tallest);
+    QFETCH(QString, input);
+    QFETCH(QString, family);
+    QFETCH(QString, type);
+    form->findChild<QRadioButton*>(kind)->setChecked(true);
+    form->findChild<QRadioButton*>(tallest ? "SizeF" : "SizeD")->setChecked(true);
+    make(input);
+    QVERIFY(form->barcodeMade());
+    desktop->printToFile = dir->filePath("sample.pdf");
+    sample();
+    QVERIFY(desktop->errors.isEmpty());
+    QCOMPARE(pdfPageCount(desktop->printToFile), 1);
+
+    SampleContent content;
+    content.input = input;
+    content.encoded = form->findChild<QLineEdit*>("BarTextOut")->text();
+    content.family = family;
+    content.humanReadable = kind == "HumanButton";
+    content.itf14 = kind == "ITF14";
+    content.bearer = kind == "ITF14";
+    content.tallest = tallest;
+    QCOMPARE(SampleTypeText(content), type);
+    const QList<SampleRun> runs = SamplePageLayout(content, 1200, 1200);
+    const QPointF margin(36, 36);
+    verifyPageMatchesLayout(desktop->printToFile, runs, margin);
+    QVERIFY(pdfFonts(desktop->printToFile).contains(QString(family).remove(u' ') + QStringLiteral("-Regular")));
+    // ITF-14 samples at GS1 heights overlap the next one; the band above the
+    // overlap still scans.
+    verifySamplesScan(desktop->printToFile, runs, margin, digitsOf(content.encoded));
+}
+
+void TestSamplePage::printerErrorIsReported()
+{
+    make("1234567890");
+    desktop->printToFile = QStringLiteral("/nonexistent-folder/sample.pdf");
+    sample();
+    QCOMPARE(desktop->errors.size(), 1);
+    QVERIFY(desktop->errors[0].contains(QStringLiteral("/nonexistent-folder/sample.pdf")));
+    QVERIFY(form->barcodeMade());
+}
+
+void TestSamplePage::commandLineSample_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("pageSize");
+    QTest::addRow("letter human bearer") << QStringList{"--type", "human", "--bearer", "--height", "b"}
+                                         << "55-66 77 88" << "(letter)";
+    QTest::addRow("a4 itf14 open") << QStringList{"--type", "itf14", "--paper", "a4"} << "1234567890128"
+                                   << "(A4)";
+}
+
+// strivo-encode --sample makes the same page, through the same layout.
+void TestSamplePage::commandLineSample()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, data);
+    QFETCH(QString, pageSize);
+    const QString pdf = dir->filePath("cli sample.pdf");
+    QProcess encode;
+    encode.start(QCoreApplication::applicationDirPath() + "/strivo-encode",
+                 options + QStringList{"--sample", pdf, data});
+    QVERIFY(encode.waitForFinished(60000));
+    QCOMPARE(encode.exitCode(), 0);
+    QCOMPARE(pdfPageCount(pdf), 1);
+
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    QVERIFY(info.waitForFinished());
+    QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(pageSize));
+
+    QProcess family;
+    family.start(QCoreApplication::applicationDirPath() + "/strivo-encode", options.mid(0) << "--family");
+    QVERIFY(family.waitForFinished());
+    QProcess font;
+    font.start(QCoreApplication::applicationDirPath() + "/strivo-encode", options << data);
+    QVERIFY(font.waitForFinished());
+
+    SampleContent content;
+    content.input = data;
+    content.encoded = QString::fromUtf8(font.readAllStandardOutput()).trimmed();
+    content.family = QString::fromUtf8(family.readAllStandardOutput()).trimmed();
+    content.humanReadable = options.contains("human");
+    content.itf14 = options.contains("itf14");
+    content.bearer = options.contains("--bearer");
+    const QList<SampleRun> runs = SamplePageLayout(content, 1200, 1200);
+    verifyPageMatchesLayout(pdf, runs, QPointF(0, 0));
+    verifySamplesScan(pdf, runs, QPointF(0, 0), digitsOf(content.encoded));
+}
+
+QTEST_MAIN(TestSamplePage)
+#include "TestSamplePage.moc"
