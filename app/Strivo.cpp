@@ -7,6 +7,7 @@
 #include "platform/Placement.h"
 #include "output/ClipboardCopy.h"
 #include "output/SamplePage.h"
+#include "output/graphic.h"
 #include "output/warning.h"
 
 #include <QCheckBox>
@@ -262,6 +263,7 @@ void TForm1::connectHandlers()
     connect(HelpButtonClick, &QPushButton::clicked, this, &TForm1::HelpButtonClickClick);
     connect(CopyClipBoard, &QPushButton::clicked, this, &TForm1::CopyClipBoardClick);
     connect(PrintBarCode, &QPushButton::clicked, this, &TForm1::PrintBarCodeClick);
+    connect(BuildGraphic, &QPushButton::clicked, this, &TForm1::BuildGraphicClick);
     PointSize->installEventFilter(this);
     BarTextInput->installEventFilter(this);
     StaticText3->installEventFilter(this);
@@ -508,6 +510,26 @@ void TForm1::PrintBarCodeClick()
                                                                     : m_printer->outputFileName();
         m_desktop.showError(QStringLiteral("The sample page could not be printed on %1.").arg(where));
     }
+}
+
+void TForm1::BuildGraphicClick()
+{
+    if (!BarcodeMade) {
+        showPreviewMessage(QStringLiteral("Please click \"Make\" before exporting a bar code"));
+        focusInput();
+        return;
+    }
+    if (Convert2)
+        Convert2->exec();
+}
+
+std::optional<ExportRequest> TForm1::exportRequest()
+{
+    const std::optional<BarcodeOptions> options = readOptions();
+    if (!options)
+        return std::nullopt;
+    return ExportRequest{BarTextOut->text(), QString::fromStdString(SelectFontFamily(*options)),
+                         options->pointSize};
 }
 
 void TForm1::CopyClipBoardClick()

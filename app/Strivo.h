@@ -19,7 +19,9 @@ class QPushButton;
 class QRadioButton;
 class QTextEdit;
 class QToolButton;
+class TConvert2;
 class TWarningBox;
+struct ExportRequest;
 
 // The main window: options, input, Make, the output field and the preview.
 // It owns BarcodeMade; the output commands read its controls.
@@ -76,6 +78,12 @@ public:
 
     // The dialogs, created once after this window and owned by the program entry.
     TWarningBox* WarningBox = nullptr;
+    TConvert2* Convert2 = nullptr;
+
+    // What the export draws now: the output field in the family and point
+    // size of the options set now. Empty after the error box for a point size
+    // that is not a whole number.
+    std::optional<ExportRequest> exportRequest();
 
 public slots:
     void MakeBarCodeClickClick();
@@ -89,6 +97,7 @@ public slots:
     void StaticText3Click();
     void CopyClipBoardClick();
     void PrintBarCodeClick();
+    void BuildGraphicClick();
 
 protected:
     bool event(QEvent* event) override;

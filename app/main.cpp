@@ -1,5 +1,6 @@
 #include "output/BarcodeFonts.h"
 #include "app/Strivo.h"
+#include "output/graphic.h"
 #include "output/warning.h"
 #include "platform/Desktop.h"
 
@@ -21,6 +22,8 @@ int main(int argc, char* argv[])
         TForm1 form1(desktop);
         TWarningBox warningBox(&form1);
         form1.WarningBox = &warningBox;
+        TConvert2 convert2(desktop, &form1, [&form1] { return form1.exportRequest(); });
+        form1.Convert2 = &convert2;
         form1.show();
         QApplication::exec();
     } catch (const std::exception& error) {

@@ -2,6 +2,7 @@
 
 #include "encoding/BarcodeEncoder.h"
 #include "encoding/FontSelection.h"
+#include "cli/EncodeRequest.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -16,47 +17,10 @@
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "Usage: strivo-encode [OPTIONS] DATA...\n"
-    "       strivo-encode [OPTIONS] --batch FILE\n"
-    "       strivo-encode [OPTIONS] --family\n"
-    "       strivo-encode [OPTIONS] [--paper letter|a4] --sample FILE.pdf DATA\n";
-
-constexpr std::string_view kHelp =
-    "Prints the string that, set in a Strivo barcode font, prints an Interleaved\n"
-    "2 of 5 or ITF-14 barcode of DATA. Only the digits of DATA count.\n"
-    "\n"
-    "Options:\n"
-    "  --type standard|human|itf14  kind of barcode (default standard)\n"
-    "  --bearer                     bearer bars; for itf14 the closed box\n"
-    "  --checksum                   add the modulo 10 check digit (itf14 always has one)\n"
-    "  --height b|c|d|e|f           bar height letter, b shortest (default d)\n"
-    "  --family                     print the font family for the options instead\n"
-    "  --digits                     print the encoded digits instead of the font string\n"
-    "  --batch FILE                 encode each line of FILE (- for standard input)\n"
-    "  --sample FILE.pdf            write the sample page of DATA: six sizes of the barcode\n"
-    "  --paper letter|a4            paper of the sample page (default letter)\n"
-    "  --                           end of options\n"
-    "  --help                       show this help\n"
-    "  --version                    show the version\n"
-    "\n"
-    "Exit status: 0 success, 1 an item could not be encoded, 2 usage error.\n";
-
 // Small blocks stay in cache and cost few page faults; blocks from
 // kParallelBlock up are shared between two threads.
 constexpr std::size_t kReadBlock = 256 << 10;
 constexpr std::size_t kParallelBlock = 32 << 10;
-
-enum class Print { FontString, Digits, Family };
-
-struct Request {
-    BarcodeOptions options{.kind = BarcodeKind::Standard};
-    Print print = Print::FontString;
-    std::optional<std::string> batch;
-    std::optional<std::string> sample;
-    std::string paper = "letter";
-    std::vector<std::string_view> data;
-};
 
 // Output lines collected in memory and written in large blocks: per-line
 // stdio calls would dominate a batch run.
@@ -203,45 +167,7 @@ private:
     std::thread m_thread;  // last, so that it starts after the semaphores exist
 };
 
-int usageError(std::FILE* err, const std::string& problem)
-{
-    std::fprintf(err, "strivo-encode: %s\n%.*sTry 'strivo-encode --help' for more.\n",
-                 problem.c_str(), int(kUsage.size()), kUsage.data());
-    return 2;
-}
 
-bool parseType(std::string_view value, BarcodeKind& kind)
-{
-    if (value == "standard")
-        kind = BarcodeKind::Standard;
-    else if (value == "human")
-        kind = BarcodeKind::HumanReadable;
-    else if (value == "itf14")
-        kind = BarcodeKind::Itf14;
-    else
-        return false;
-    return true;
-}
-
-bool parseHeight(std::string_view value, HeightLetter& height)
-{
-    if (value.size() != 1)
-        return false;
-    switch (value[0] | 0x20) {
-    case 'b': height = HeightLetter::B; return true;
-    case 'c': height = HeightLetter::C; return true;
-    case 'd': height = HeightLetter::D; return true;
-    case 'e': height = HeightLetter::E; return true;
-    case 'f': height = HeightLetter::F; return true;
-    default: return false;
-    }
-}
-
-int reportItem(std::FILE* err, const char* what, std::size_t number, std::string_view error)
-{
-    std::fprintf(err, "%s %zu: %.*s\n", what, number, int(error.size()), error.data());
-    return 1;
-}
 
 int runBatch(const Request& request, std::FILE* in, std::FILE* out, std::FILE* err)
 {
@@ -250,7 +176,7 @@ int runBatch(const Request& request, std::FILE* in, std::FILE* out, std::FILE* e
     if (name != "-") {
         file = std::fopen(name.c_str(), "rb");
         if (!file)
-            return usageError(err, "cannot open batch file '" + name + "': " + std::strerror(errno));
+            return UsageError(err, "cannot open batch file '" + name + "': " + std::strerror(errno));
     }
 
     int status = 0;
@@ -260,7 +186,7 @@ int runBatch(const Request& request, std::FILE* in, std::FILE* out, std::FILE* e
     BatchPart second(request);
     const auto finish = [&](BatchPart& part) {
         for (const auto& [line, error] : part.errors)
-            status = reportItem(err, "line", linesDone + line + 1, error);
+            status = ReportItemError(err, "line", linesDone + line + 1, error);
         linesDone += part.lines;
         writeFailed |= !part.output.writeTo(out);
     };
@@ -320,128 +246,28 @@ int runBatch(const Request& request, std::FILE* in, std::FILE* out, std::FILE* e
     return status;
 }
 
-int runSample(const Request& request, std::FILE* err, const SampleLauncher& launch)
-{
-    if (request.batch || request.data.size() != 1 || request.print != Print::FontString)
-        return usageError(err, "--sample takes one DATA and no --batch or --digits");
-    const EncodeResult result = EncodeBarcode(request.data[0], request.options);
-    if (!result.ok()) {
-        std::fprintf(err, "%.*s\n", int(result.error.size()), result.error.data());
-        return 1;
-    }
-    if (!launch) {
-        std::fputs("strivo-encode: sample pages are not available here\n", err);
-        return 1;
-    }
-    SampleJob job;
-    job.pdfPath = *request.sample;
-    job.paper = request.paper;
-    job.family = SelectFontFamily(request.options);
-    job.input = std::string(request.data[0]);
-    job.encoded = ToUtf8(result.barcode.fontString);
-    job.humanReadable = request.options.kind == BarcodeKind::HumanReadable;
-    job.itf14 = request.options.kind == BarcodeKind::Itf14;
-    job.bearer = request.options.bearer;
-    job.checksum = request.options.checksum;
-    job.tallest = request.options.height == HeightLetter::F;
-    return launch(job);
-}
-
 }  // namespace
 
 int RunEncodeCommand(int argc, const char* const* argv, std::FILE* in, std::FILE* out,
-                     std::FILE* err, const SampleLauncher& launchSample)
+                     std::FILE* err, const RenderLauncher& launchRender)
 {
-    Request request;
-    bool optionsEnded = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-            request.data.push_back(arg);
-            continue;
-        }
-        if (arg == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        std::string_view name = arg;
-        std::string_view value;
-        bool hasValue = false;
-        if (const std::size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
-            name = arg.substr(0, eq);
-            value = arg.substr(eq + 1);
-            hasValue = true;
-        }
-        const auto takeValue = [&]() -> bool {
-            if (hasValue)
-                return true;
-            if (i + 1 >= argc)
-                return false;
-            value = argv[++i];
-            return true;
-        };
-
-        if (name == "--help") {
-            std::fprintf(out, "%.*s\n%.*s", int(kUsage.size()), kUsage.data(), int(kHelp.size()),
-                         kHelp.data());
-            return 0;
-        }
-        if (name == "--version") {
-            std::fputs("strivo-encode 6.0\n", out);
-            return 0;
-        }
-        if (name == "--type") {
-            if (!takeValue())
-                return usageError(err, "--type needs a value");
-            if (!parseType(value, request.options.kind))
-                return usageError(err, "unknown --type '" + std::string(value) +
-                                           "' (standard, human or itf14)");
-        } else if (name == "--height") {
-            if (!takeValue())
-                return usageError(err, "--height needs a value");
-            if (!parseHeight(value, request.options.height))
-                return usageError(err, "unknown --height '" + std::string(value) +
-                                           "' (b, c, d, e or f)");
-        } else if (name == "--batch") {
-            if (!takeValue())
-                return usageError(err, "--batch needs a file name");
-            request.batch = std::string(value);
-        } else if (name == "--sample") {
-            if (!takeValue() || value.empty())
-                return usageError(err, "--sample needs a PDF file name");
-            request.sample = std::string(value);
-        } else if (name == "--paper") {
-            if (!takeValue())
-                return usageError(err, "--paper needs a value");
-            if (value != "letter" && value != "a4")
-                return usageError(err, "unknown --paper '" + std::string(value) + "' (letter or a4)");
-            request.paper = std::string(value);
-        } else if (hasValue) {
-            return usageError(err, "option '" + std::string(name) + "' takes no value");
-        } else if (name == "--bearer") {
-            request.options.bearer = true;
-        } else if (name == "--checksum") {
-            request.options.checksum = true;
-        } else if (name == "--family") {
-            request.print = Print::Family;
-        } else if (name == "--digits") {
-            request.print = Print::Digits;
-        } else {
-            return usageError(err, "unknown option '" + std::string(arg) + "'");
-        }
-    }
+    const ParsedRequest parsed = ParseEncodeRequest(argc, argv, out, err);
+    if (!parsed.request)
+        return parsed.exitCode;
+    const Request& request = *parsed.request;
 
     if (request.print == Print::Family) {
         std::fprintf(out, "%s\n", SelectFontFamily(request.options).c_str());
         return std::fflush(out) == 0 ? 0 : 1;
     }
-    if (request.sample)
-        return runSample(request, err, launchSample);
-    if (request.batch && !request.data.empty())
-        return usageError(err, "give DATA or --batch, not both");
-    if (!request.batch && request.data.empty())
-        return usageError(err, "no DATA to encode");
-
+    if (request.sample || request.exportPattern) {
+        if (!launchRender) {
+            std::fputs("strivo-encode: sample pages and images are not available here\n", err);
+            return 1;
+        }
+        std::fflush(out);
+        return launchRender(argc, argv);
+    }
     if (request.batch)
         return runBatch(request, in, out, err);
 
@@ -454,7 +280,7 @@ int RunEncodeCommand(int argc, const char* const* argv, std::FILE* in, std::FILE
         if (error.empty())
             continue;
         if (several) {
-            status = reportItem(err, "argument", n + 1, error);
+            status = ReportItemError(err, "argument", n + 1, error);
         } else {
             output.clear();  // a lone failed item prints nothing but its error
             std::fprintf(err, "%.*s\n", int(error.size()), error.data());

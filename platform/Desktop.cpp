@@ -51,9 +51,21 @@ void SystemDesktop::showError(const QString& text)
     QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(), text);
 }
 
-QString SystemDesktop::saveFileName(QWidget* parent, const QString& filter, const QString& suggested)
+QString SystemDesktop::saveFileName(QWidget* parent, const QString& folder, const QString& suggested,
+                                    const QStringList& filters, int& filterIndex)
 {
-    return QFileDialog::getSaveFileName(parent, QString(), suggested, filter);
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setDirectory(folder);
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.value(filterIndex - 1));
+    if (!suggested.isEmpty())
+        dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    filterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    return dialog.selectedFiles().constFirst();
 }
 
 bool SystemDesktop::choosePrinter(QWidget* parent, QPrinter& printer)

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 class QPrinter;
@@ -32,8 +33,12 @@ public:
     // The standard error box for a failure inside a command.
     virtual void showError(const QString& text) = 0;
 
-    // Returns the chosen path, or empty when the user cancelled.
-    virtual QString saveFileName(QWidget* parent, const QString& filter, const QString& suggested) = 0;
+    // The save dialog, opening in folder with a suggested name and the filter
+    // at filterIndex (from 1) chosen; it replaces files without asking.
+    // Returns the chosen path, empty when the user cancelled, and sets
+    // filterIndex to the filter chosen.
+    virtual QString saveFileName(QWidget* parent, const QString& folder, const QString& suggested,
+                                 const QStringList& filters, int& filterIndex) = 0;
     // Returns false when the user cancelled.
     virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
 };
@@ -50,6 +55,7 @@ public:
     void warning(const QString& text, QPoint topLeft) override;
     bool confirm(const QString& title, const QString& text, QPoint topLeft) override;
     void showError(const QString& text) override;
-    QString saveFileName(QWidget* parent, const QString& filter, const QString& suggested) override;
+    QString saveFileName(QWidget* parent, const QString& folder, const QString& suggested,
+                         const QStringList& filters, int& filterIndex) override;
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
 };

@@ -1,4 +1,5 @@
 #include "cli/EncodeCommand.h"
+#include "cli/EncodeRequest.h"
 #include "encoding/BarcodeEncoder.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +82,12 @@ const Case kCases[] = {
     {"sample_takes_one_data", {"--sample", "x.pdf", "12", "34"}, 2, "", "*"},
     {"sample_with_batch", {"--sample", "x.pdf", "--batch", "-"}, 2, "", "*"},
     {"bad_paper", {"--paper", "legal", "--sample", "x.pdf", "12"}, 2, "", "*"},
-    {"sample_bad_data", {"--sample", "x.pdf", "123"}, 1, "", "Error, you must have an even number of digits\n"},
+    {"export_unknown_extension", {"--export", "x.tiff", "12"}, 2, "", "*"},
+    {"export_bad_dpi", {"--export", "x.png", "--dpi", "700", "12"}, 2, "", "*"},
+    {"export_bad_points", {"--export", "x.png", "--points", "0", "12"}, 2, "", "*"},
+    {"export_points_not_whole", {"--export", "x.png", "--points", "2x", "12"}, 2, "", "*"},
+    {"export_two_data", {"--export", "x.png", "12", "34"}, 2, "", "*"},
+    {"export_and_sample", {"--export", "x.png", "--sample", "x.pdf", "12"}, 2, "", "*"},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -165,23 +171,42 @@ TEST(EncodeCommandBatch, EmptyInputPrintsNothing)
     EXPECT_EQ(r.out, "");
 }
 
-TEST(EncodeCommand, SampleHandsTheEncodedJobOn)
+TEST(EncodeCommand, SamplesAndImagesGoToTheRendererWithTheWholeCommandLine)
 {
-    const char* argv[] = {"strivo-encode", "--type", "human", "--height", "f", "--paper", "a4",
-                          "--sample", "out.pdf", "12-34"};
-    SampleJob seen;
-    const int status = RunEncodeCommand(10, argv, stdin, stdout, stderr, [&](const SampleJob& job) {
-        seen = job;
-        return 0;
-    });
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(seen.pdfPath, "out.pdf");
-    EXPECT_EQ(seen.paper, "a4");
-    EXPECT_EQ(seen.family, "Strivo 25i f HR");
-    EXPECT_EQ(seen.input, "12-34");
-    EXPECT_EQ(seen.encoded, "{-C}");
-    EXPECT_TRUE(seen.humanReadable && seen.tallest);
-    EXPECT_FALSE(seen.itf14 || seen.bearer || seen.checksum);
+    for (const char* option : {"--sample", "--export"}) {
+        const char* argv[] = {"strivo-encode", "--type", "human", option,
+                              option == std::string("--sample") ? "out.pdf" : "out.png", "12-34"};
+        std::vector<std::string> seen;
+        const int status = RunEncodeCommand(6, argv, stdin, stdout, stderr, [&](int argc, const char* const* args) {
+            seen.assign(args, args + argc);
+            return 7;
+        });
+        EXPECT_EQ(status, 7);
+        EXPECT_EQ(seen, std::vector<std::string>(argv, argv + 6));
+    }
+}
+
+TEST(ParseEncodeRequest, ExportOptions)
+{
+    const char* argv[] = {"strivo-encode", "--export", "out/%n.GIF", "--dpi", "1200", "--points=48",
+                          "--batch", "-"};
+    std::FILE* sink = std::tmpfile();
+    const ParsedRequest parsed = ParseEncodeRequest(8, argv, sink, sink);
+    std::fclose(sink);
+    ASSERT_TRUE(parsed.request);
+    EXPECT_EQ(parsed.request->dpi, 1200);
+    EXPECT_EQ(parsed.request->options.pointSize, 48);
+    EXPECT_EQ(*parsed.request->exportPattern, "out/%n.GIF");
+    EXPECT_EQ(ImageFormatOf("out/%n.GIF"), ExportFileType::Gif);
+    EXPECT_EQ(ImageFormatOf("a.jpeg"), ExportFileType::Jpeg);
+    EXPECT_EQ(ImageFormatOf("dir.png/name"), std::nullopt);
+}
+
+TEST(ExportFileName, ExpandsLineNumberDigitsAndPercent)
+{
+    EXPECT_EQ(ExportFileName("out/%n.png", 7, "12345678901286"), "out/00007.png");
+    EXPECT_EQ(ExportFileName("%d-%n-100%%.gif", 123456, "1234"), "1234-123456-100%.gif");
+    EXPECT_EQ(ExportFileName("plain%.bmp%", 1, "12"), "plain%.bmp%");
 }
 
 TEST(EncodeCommand, HelpGoesToStandardOutput)

@@ -30,7 +30,17 @@ public:
         return confirmAnswer;
     }
     void showError(const QString& text) override { errors.append(text); }
-    QString saveFileName(QWidget*, const QString&, const QString&) override { return nextSaveName; }
+    QString saveFileName(QWidget*, const QString& folder, const QString& suggested,
+                         const QStringList& filters, int& filterIndex) override
+    {
+        saveFolders.append(folder);
+        saveSuggestions.append(suggested);
+        saveFilters = filters;
+        saveFilterShown = filterIndex;
+        if (nextFilterIndex > 0)
+            filterIndex = nextFilterIndex;
+        return nextSaveName;
+    }
     bool choosePrinter(QWidget*, QPrinter& printer) override
     {
         ++printDialogs;
@@ -55,6 +65,11 @@ public:
     bool confirmAnswer = true;
     QStringList errors;
     QString nextSaveName;
+    int nextFilterIndex = 0;  // 0: keep the filter the dialog was opened with
+    QStringList saveFolders;
+    QStringList saveSuggestions;
+    QStringList saveFilters;
+    int saveFilterShown = 0;
     bool printerChosen = true;
     QString printToFile;
     int printDialogs = 0;

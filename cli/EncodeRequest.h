@@ -1,0 +1,49 @@
+#pragma once
+
+#include "encoding/BarcodeEncoder.h"
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The command line of strivo-encode, shared with strivo-render, which makes
+// its sample pages and images.
+
+enum class Print { FontString, Digits, Family };
+
+// Larger barcode images would run to gigabytes.
+inline constexpr int kMaxExportPoints = 200;
+
+struct Request {
+    BarcodeOptions options{.kind = BarcodeKind::Standard, .pointSize = 24};
+    Print print = Print::FontString;
+    std::optional<std::string> batch;
+    std::optional<std::string> sample;         // PDF path
+    std::string paper = "letter";
+    std::optional<std::string> exportPattern;  // image path; with --batch %n and %d expand
+    int dpi = 600;
+    std::vector<std::string_view> data;        // views of argv
+};
+
+// A request to carry out, or the exit code when there is none: 0 after
+// --help and --version, 2 after a usage error (already reported on err).
+struct ParsedRequest {
+    std::optional<Request> request;
+    int exitCode = 0;
+};
+ParsedRequest ParseEncodeRequest(int argc, const char* const* argv, std::FILE* out, std::FILE* err);
+
+// Prints a usage error with the short usage text; returns 2.
+int UsageError(std::FILE* err, const std::string& problem);
+// "line 3: <error>"; returns 1.
+int ReportItemError(std::FILE* err, const char* what, std::size_t number, std::string_view error);
+
+enum class ExportFileType { Bmp, Gif, Jpeg, Png };
+// By the extension of the file name itself; nothing for any other.
+std::optional<ExportFileType> ImageFormatOf(std::string_view path);
+
+// The pattern with %n as the five-digit line number, %d as the encoded
+// digits and %% as a percent sign.
+std::string ExportFileName(std::string_view pattern, std::size_t lineNumber, std::string_view digits);

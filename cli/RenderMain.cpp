@@ -1,0 +1,173 @@
+// strivo-render: the sample pages and images of strivo-encode, which hands
+// it its own command line.
+
+#include "cli/EncodeRequest.h"
+#include "encoding/FontSelection.h"
+#include "output/BarcodeFonts.h"
+#include "output/BarcodeImage.h"
+#include "output/SamplePage.h"
+
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QPrinter>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <malloc.h>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+int makeSample(const Request& request)
+{
+    const EncodeResult result = EncodeBarcode(request.data[0], request.options);
+    if (!result.ok()) {
+        std::fprintf(stderr, "%.*s\n", int(result.error.size()), result.error.data());
+        return 1;
+    }
+    SampleContent content;
+    content.input = fromUtf8(request.data[0]);
+    content.encoded = QString::fromStdU16String(result.barcode.fontString);
+    content.family = QString::fromStdString(SelectFontFamily(request.options));
+    content.humanReadable = request.options.kind == BarcodeKind::HumanReadable;
+    content.itf14 = request.options.kind == BarcodeKind::Itf14;
+    content.bearer = request.options.bearer;
+    content.checksum = request.options.checksum;
+    content.tallest = request.options.height == HeightLetter::F;
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setResolution(1200);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(*request.sample));
+    printer.setPageSize(QPageSize(request.paper == "a4" ? QPageSize::A4 : QPageSize::Letter));
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    if (!PrintSamplePage(printer, content)) {
+        std::fprintf(stderr, "strivo-encode: Unable to write to %s\n", request.sample->c_str());
+        return 1;
+    }
+    return 0;
+}
+
+struct ImageJob {
+    std::size_t line = 0;  // 0 for a single DATA
+    std::string path;
+    QString fontString;
+};
+
+struct ItemError {
+    std::size_t line;
+    std::string text;
+};
+
+// Reads the batch as strivo-encode does: one item per line, CRLF or LF, the
+// last line with or without its newline.
+bool readJobs(const Request& request, std::vector<ImageJob>& jobs, std::vector<ItemError>& errors)
+{
+    std::FILE* file = *request.batch == "-" ? stdin : std::fopen(request.batch->c_str(), "rb");
+    if (!file) {
+        UsageError(stderr, "cannot open batch file '" + *request.batch + "': " + std::strerror(errno));
+        return false;
+    }
+    char* buffer = nullptr;
+    std::size_t capacity = 0;
+    std::size_t line = 0;
+    ssize_t length;
+    while ((length = getline(&buffer, &capacity, file)) >= 0) {
+        ++line;
+        std::string_view item(buffer, std::size_t(length));
+        const EncodeResult result = EncodeBarcode(item, request.options);
+        if (!result.ok()) {
+            errors.push_back({line, std::string(result.error)});
+            continue;
+        }
+        jobs.push_back({line, ExportFileName(*request.exportPattern, line, result.barcode.digits),
+                        QString::fromStdU16String(result.barcode.fontString)});
+    }
+    std::free(buffer);
+    if (file != stdin)
+        std::fclose(file);
+    return true;
+}
+
+int makeImages(const Request& request)
+{
+    std::vector<ImageJob> jobs;
+    std::vector<ItemError> errors;
+    if (request.batch) {
+        if (!readJobs(request, jobs, errors))
+            return 2;
+    } else {
+        const EncodeResult result = EncodeBarcode(request.data[0], request.options);
+        if (!result.ok()) {
+            std::fprintf(stderr, "%.*s\n", int(result.error.size()), result.error.data());
+            return 1;
+        }
+        jobs.push_back({0, *request.exportPattern, QString::fromStdU16String(result.barcode.fontString)});
+    }
+
+    const QString family = QString::fromStdString(SelectFontFamily(request.options));
+    BarcodeRenderer renderer(ExportFont(family, request.options.pointSize, request.dpi));
+    const ExportScale scale = ExportScaleFor(request.dpi);
+    // Each image's own extension decides its format.
+    std::vector<QString> writeErrors(jobs.size());
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i; (i = next++) < jobs.size();) {
+            const QString path = QString::fromStdString(jobs[i].path);
+            const std::optional<ImageFormat> format = ImageFormatForFileName(path);
+            const QImage image = renderer.render(TrimmedForExport(jobs[i].fontString), scale.left,
+                                                 scale.top, scale.bottom);
+            writeErrors[i] = format ? WriteBarcodeImage(image, path, *format)
+                                    : QStringLiteral("%1 does not end in .bmp, .gif, .jpg or .png").arg(path);
+        }
+    };
+    std::thread helper;
+    if (jobs.size() > 1)
+        helper = std::thread(work);
+    work();
+    if (helper.joinable())
+        helper.join();
+
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        if (!writeErrors[i].isEmpty())
+            errors.push_back({jobs[i].line, writeErrors[i].toStdString()});
+    }
+    std::sort(errors.begin(), errors.end(), [](const ItemError& a, const ItemError& b) { return a.line < b.line; });
+    for (const ItemError& error : errors) {
+        if (error.line == 0)
+            std::fprintf(stderr, "%s\n", error.text.c_str());
+        else
+            ReportItemError(stderr, "line", error.line, error.text);
+    }
+    return errors.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    const ParsedRequest parsed = ParseEncodeRequest(argc, argv, stdout, stderr);
+    if (!parsed.request)
+        return parsed.exitCode;
+    const Request& request = *parsed.request;
+    if (!request.sample && !request.exportPattern) {
+        std::fputs("strivo-render: run by strivo-encode --sample or --export\n", stderr);
+        return 2;
+    }
+    // Images of a batch come and go by the thousand: keep their memory in the
+    // process rather than mapping fresh pages for each one.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+    // A command-line tool: no display needed, none used.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    loadBarcodeFonts();
+    return request.sample ? makeSample(request) : makeImages(request);
+}

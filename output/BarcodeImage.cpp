@@ -1,0 +1,249 @@
+#include "output/BarcodeImage.h"
+
+#include "output/BarcodeFonts.h"
+#include "output/GifWriter.h"
+
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImageWriter>
+#include <QPainter>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace {
+
+// Beyond this a single image is no longer a barcode anyone can use, and
+// allocating it would fail or exhaust memory.
+constexpr qint64 kMaxPixels = qint64(1) << 30;
+
+void setBit(uchar* row, int x) { row[x >> 3] |= uchar(0x80 >> (x & 7)); }
+
+}  // namespace
+
+ExportScale ExportScaleFor(int dpi)
+{
+    switch (dpi) {
+    case 1200: return {16, 160, 40, 60};
+    case 900: return {12, 120, 30, 40};
+    case 600: return {8, 80, 20, 20};
+    default: return {4, 40, 10, 10};
+    }
+}
+
+QFont ExportFont(const QString& family, int pointSize, int dpi, double logicalDpi)
+{
+    QFont font = barcodeFont(family, 12);
+    const long pixels = std::lround(double(pointSize) * ExportScaleFor(dpi).k * logicalDpi / 72.0);
+    font.setPixelSize(int(std::clamp(pixels, 1L, 1L << 20)));
+    return font;
+}
+
+QString TrimmedForExport(const QString& text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && text[start].unicode() <= 32)
+        ++start;
+    return text.mid(start);
+}
+
+BarcodeRenderer::BarcodeRenderer(const QFont& font)
+    : m_font(font)
+{
+    const QFontMetricsF metrics(m_font);
+    m_ascent = int(std::ceil(metrics.ascent()));
+    m_height = m_ascent + int(std::ceil(metrics.descent()));
+    // Bearer bars reach a little past each glyph's edges.
+    m_pad = int(std::ceil(m_font.pixelSize() * 0.1)) + 1;
+}
+
+const BarcodeRenderer::Glyph& BarcodeRenderer::glyph(char16_t c)
+{
+    const auto found = m_glyphs.find(c);
+    if (found != m_glyphs.end())
+        return found->second;
+
+    Glyph g;
+    g.advance = QFontMetricsF(m_font).horizontalAdvance(QChar(c));
+    g.pad = m_pad;
+    g.width = m_pad + int(std::ceil(g.advance)) + m_pad;
+    g.bytesPerRow = (g.width + 7) / 8;
+    g.bits.assign(size_t(g.bytesPerRow) * size_t(m_height), 0);
+    QImage grey(g.width, m_height, QImage::Format_Grayscale8);
+    grey.fill(Qt::white);
+    {
+        QPainter painter(&grey);
+        painter.setFont(m_font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(m_pad, m_ascent), QString(QChar(c)));
+    }
+    for (int y = 0; y < m_height; ++y) {
+        const uchar* row = grey.constScanLine(y);
+        uchar* bits = g.bits.data() + size_t(y) * size_t(g.bytesPerRow);
+        for (int x = 0; x < g.width; ++x) {
+            if (row[x] < 128)  // half covered or more: black
+                setBit(bits, x);
+        }
+    }
+    return m_glyphs.emplace(c, std::move(g)).first->second;
+}
+
+QImage BarcodeRenderer::render(const QString& text, int left, int top, int bottom)
+{
+    std::vector<std::pair<const Glyph*, int>> placed;  // glyph and its left edge
+    double pen = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        for (QChar c : text) {
+            const Glyph& g = glyph(c.unicode());
+            placed.emplace_back(&g, left + int(std::lround(pen)) - g.pad);
+            pen += g.advance;
+        }
+    }
+    const qint64 width = qint64(std::ceil(pen)) + 3 * qint64(left);
+    const qint64 height = qint64(top) + m_height + bottom;
+    if (width < 1 || height < 1 || width > 1 << 24 || width * height > kMaxPixels)
+        return {};
+    QImage image(int(width), int(height), QImage::Format_Mono);
+    if (image.isNull())
+        return {};
+    image.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    image.fill(0);
+
+    // Glyphs never change once cached, so other threads may add theirs meanwhile.
+    uchar* const bits = image.bits();
+    const qsizetype bytesPerLine = image.bytesPerLine();
+    for (const auto& [g, x0] : placed) {
+        const int shift = x0 & 7;
+        const bool inside = x0 >= 0 && (x0 + g->width + 7) / 8 < bytesPerLine;
+        for (int y = 0; y < m_height; ++y) {
+            const uchar* source = g->bits.data() + size_t(y) * size_t(g->bytesPerRow);
+            uchar* target = bits + (top + y) * bytesPerLine;
+            if (inside) {
+                // Whole bytes, shifted into place.
+                uchar* out = target + (x0 >> 3);
+                for (int i = 0; i < g->bytesPerRow; ++i) {
+                    out[i] |= uchar(source[i] >> shift);
+                    out[i + 1] |= uchar(source[i] << (8 - shift));
+                }
+            } else {
+                for (int x = 0; x < g->width; ++x) {
+                    const int to = x0 + x;
+                    if (to >= 0 && to < image.width() && (source[x >> 3] & (0x80 >> (x & 7))))
+                        setBit(target, to);
+                }
+            }
+        }
+    }
+    return image;
+}
+
+QImage DrawBarcodeImage(const QString& text, const QString& family, int pointSize, int dpi,
+                        double logicalDpi)
+{
+    if (pointSize < 1)
+        return {};
+    const ExportScale scale = ExportScaleFor(dpi);
+    BarcodeRenderer renderer(ExportFont(family, pointSize, dpi, logicalDpi));
+    return renderer.render(TrimmedForExport(text), scale.left, scale.top, scale.bottom);
+}
+
+ImageFormat ImageFormatForFilter(int filterIndex)
+{
+    switch (filterIndex) {
+    case 1: return ImageFormat::Bmp;
+    case 2: return ImageFormat::Gif;
+    case 3: return ImageFormat::Jpeg;
+    default: return ImageFormat::Png;
+    }
+}
+
+int FilterForImageFormat(ImageFormat format) { return int(format) + 1; }
+
+std::optional<ImageFormat> ImageFormatForFileName(const QString& fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == u"bmp")
+        return ImageFormat::Bmp;
+    if (suffix == u"gif")
+        return ImageFormat::Gif;
+    if (suffix == u"jpg" || suffix == u"jpeg")
+        return ImageFormat::Jpeg;
+    if (suffix == u"png")
+        return ImageFormat::Png;
+    return std::nullopt;
+}
+
+QString ExtensionOf(ImageFormat format)
+{
+    switch (format) {
+    case ImageFormat::Bmp: return QStringLiteral("bmp");
+    case ImageFormat::Gif: return QStringLiteral("gif");
+    case ImageFormat::Jpeg: return QStringLiteral("jpg");
+    case ImageFormat::Png: break;
+    }
+    return QStringLiteral("png");
+}
+
+QString ForceExtension(const QString& path, const QString& extension)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const qsizetype dot = path.lastIndexOf(u'.');
+    const QString stem = dot > slash ? path.left(dot) : path;
+    return stem + u'.' + extension;
+}
+
+QString WriteBarcodeImage(const QImage& image, const QString& path, ImageFormat format)
+{
+    const auto failed = [&](const QString& reason) {
+        return QStringLiteral("Unable to write to %1: %2").arg(path, reason);
+    };
+    if (image.isNull())
+        return failed(QStringLiteral("the image is too large"));
+    if (QFileInfo(path).isDir())
+        return failed(QStringLiteral("it is a folder"));
+
+    // Written aside and renamed over the name when complete, so that a failed
+    // write never leaves half a file there. (QSaveFile would also sync every
+    // file to disk, which a batch of thousands cannot afford.)
+    QTemporaryFile file(QFileInfo(path).absolutePath() + QStringLiteral("/.strivo-XXXXXX"));
+    if (!file.open())
+        return failed(file.errorString());
+    bool written = false;
+    QString reason;
+    if (format == ImageFormat::Gif) {
+        written = WriteMonoGif(image, file);
+    } else {
+        QImageWriter writer(&file, format == ImageFormat::Bmp   ? "bmp"
+                                   : format == ImageFormat::Jpeg ? "jpeg"
+                                                                 : "png");
+        // Black and white rows repeat: the fastest deflate level (given here
+        // in percent) packs them almost as tightly as the slowest.
+        if (format == ImageFormat::Png)
+            writer.setCompression(12);
+        if (format == ImageFormat::Jpeg) {
+            writer.setQuality(90);
+            written = writer.write(image.convertToFormat(QImage::Format_Grayscale8));
+        } else {
+            written = writer.write(image);
+        }
+        reason = writer.errorString();
+    }
+    if (!written || !file.flush())
+        return failed(file.error() != QFileDevice::NoError ? file.errorString() : reason);
+    // Temporary files are private; the image gets what a new file would.
+    static const mode_t umaskBits = [] {
+        const mode_t bits = umask(022);
+        umask(bits);
+        return bits;
+    }();
+    fchmod(file.handle(), 0666 & ~umaskBits);
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return failed(QString::fromLocal8Bit(std::strerror(errno)));
+    file.setAutoRemove(false);  // it has become the image
+    return {};
+}

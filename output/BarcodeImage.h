@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+#include <mutex>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+// The exported picture of a barcode: the font string in black on white, the
+// font scaled by the chosen resolution, with fixed margins.
+
+// Font scale k and margins (pixels) for one of the offered resolutions; the
+// right margin is always twice the left one.
+struct ExportScale {
+    int k;
+    int left;
+    int top;
+    int bottom;
+};
+// 300, 600, 900 or 1200 dpi; anything else is taken as 300.
+ExportScale ExportScaleFor(int dpi);
+
+// Draws text in a barcode font into 1-bit images, from a cache of each
+// glyph's bitmap: drawing the large glyphs afresh for every image is slow
+// for a batch of thousands. Safe to use from several threads.
+class BarcodeRenderer {
+public:
+    explicit BarcodeRenderer(const QFont& font);
+
+    // An image of the text with its cell's top-left corner at (left, top),
+    // sized text width + 3 * left by top + cell height + bottom. Null when the
+    // image would be too large to make.
+    QImage render(const QString& text, int left, int top, int bottom);
+
+private:
+    struct Glyph {
+        std::vector<uchar> bits;  // rows of 1-bit pixels, most significant bit first
+        int bytesPerRow = 0;
+        int width = 0;            // pixels, the glyph's reach left and right included
+        int pad = 0;              // pixels left of the glyph's origin
+        double advance = 0;
+    };
+    const Glyph& glyph(char16_t c);  // with m_mutex held
+
+    QFont m_font;
+    int m_ascent = 0;
+    int m_height = 0;
+    int m_pad = 0;
+    std::mutex m_mutex;
+    std::unordered_map<char16_t, Glyph> m_glyphs;  // nodes stay in place as it grows
+};
+
+// The exported image of the output field's text (leading blanks and control
+// characters dropped) in the barcode family at pointSize x k points, turned
+// into pixels at the display's logical resolution.
+QImage DrawBarcodeImage(const QString& text, const QString& family, int pointSize, int dpi,
+                        double logicalDpi = 96);
+
+// The font for pointSize x k points at a logical resolution.
+QFont ExportFont(const QString& family, int pointSize, int dpi, double logicalDpi = 96);
+
+// The text as drawn: leading blanks and control characters removed.
+QString TrimmedForExport(const QString& text);
+
+enum class ImageFormat { Bmp, Gif, Jpeg, Png };
+
+// The save dialog's filter index, 1 to 4; any other index means PNG.
+ImageFormat ImageFormatForFilter(int filterIndex);
+int FilterForImageFormat(ImageFormat format);
+// By a file name's extension (.bmp .gif .jpg .jpeg .png, any case).
+std::optional<ImageFormat> ImageFormatForFileName(const QString& fileName);
+QString ExtensionOf(ImageFormat format);  // "bmp", "gif", "jpg", "png"
+
+// Replaces the extension of the file name itself (after the last '/') with
+// extension, or appends it when the name has none.
+QString ForceExtension(const QString& path, const QString& extension);
+
+// Writes the image; a failed write leaves no file behind under the name.
+// Returns the error (naming the path), empty on success.
+QString WriteBarcodeImage(const QImage& image, const QString& path, ImageFormat format);

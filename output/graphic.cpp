@@ -1,0 +1,121 @@
+#include "output/graphic.h"
+
+#include "output/BarcodeImage.h"
+#include "platform/Desktop.h"
+#include "platform/Placement.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+const QStringList TConvert2::kFilters = {
+    QStringLiteral("Windows BMP file (*.bmp)"), QStringLiteral("Windows GIF file (*.gif)"),
+    QStringLiteral("Windows JPG file (*.jpg)"), QStringLiteral("Windows PNG file (*.png)")};
+
+TConvert2::TConvert2(Desktop& desktop, QWidget* mainWindow,
+                     std::function<std::optional<ExportRequest>()> current)
+    : QDialog(mainWindow)
+    , m_desktop(desktop)
+    , m_mainWindow(mainWindow)
+    , m_current(std::move(current))
+{
+    setObjectName(QStringLiteral("Convert2"));
+    setWindowTitle(QStringLiteral("Convert to bmp, gif, jpg, or png"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    GroupBox1 = new QGroupBox(QStringLiteral(" Bitmap Resolution "));
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setToolTip(QStringLiteral("Set the resolution of the graphic you are about to make"));
+    auto* resolutions = new QHBoxLayout(GroupBox1);
+    const auto radio = [&](const char* name, const char* caption, const char* hint) {
+        auto* button = new QRadioButton(QString::fromLatin1(caption));
+        button->setObjectName(QString::fromLatin1(name));
+        if (hint)
+            button->setToolTip(QString::fromLatin1(hint));
+        resolutions->addWidget(button);
+        return button;
+    };
+    RB300 = radio("RB300", "300 dpi", "Set to 300 dpi");
+    RB600 = radio("RB600", "600 dpi", "Set to 600 dpi");
+    RB900 = radio("RB900", "900 dpi", nullptr);
+    RB1200 = radio("RB1200", "1200 dpi", nullptr);
+    RB600->setChecked(true);
+    layout->addWidget(GroupBox1);
+
+    auto* buttons = new QHBoxLayout;
+    BitBtn1 = new QPushButton(QStringLiteral("E&xit"));
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setAutoDefault(false);
+    MakeGraphic = new QPushButton(QStringLiteral("&Save As"));
+    MakeGraphic->setObjectName(QStringLiteral("MakeGraphic"));
+    MakeGraphic->setToolTip(QStringLiteral(
+        "Save your bar code as a bmp, gif, or jpg file with the file name of your choice."));
+    MakeGraphic->setAutoDefault(false);
+    buttons->addWidget(BitBtn1);
+    buttons->addStretch();
+    buttons->addWidget(MakeGraphic);
+    layout->addLayout(buttons);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(MakeGraphic, &QPushButton::clicked, this, &TConvert2::MakeGraphicClick);
+}
+
+int TConvert2::resolution() const
+{
+    if (RB1200->isChecked())
+        return 1200;
+    if (RB900->isChecked())
+        return 900;
+    if (RB600->isChecked())
+        return 600;
+    return 300;
+}
+
+void TConvert2::setResolution(int dpi)
+{
+    (dpi == 1200 ? RB1200 : dpi == 900 ? RB900 : dpi == 600 ? RB600 : RB300)->setChecked(true);
+}
+
+bool TConvert2::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && m_mainWindow)
+        placeBeside(this, m_mainWindow, QPoint(80, 170));
+    return QDialog::event(event);
+}
+
+void TConvert2::MakeGraphicClick()
+{
+    const std::optional<ExportRequest> request = m_current();
+    if (!request)
+        return;
+    const double logicalDpi = screen() ? screen()->logicalDotsPerInchY() : 96.0;
+    const QImage image =
+        DrawBarcodeImage(request->text, request->family, request->pointSize, resolution(), logicalDpi);
+    if (image.isNull()) {
+        m_desktop.showError(
+            QStringLiteral("A bar code image at %1 points cannot be made.").arg(request->pointSize));
+        return;
+    }
+    // The program's own folder is not the user's to write in on this system:
+    // the dialog opens in the Documents folder instead.
+    QString folder = m_desktop.documentsFolder();
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    const QString chosen =
+        m_desktop.saveFileName(this, folder, m_lastFileName, kFilters, m_filterIndex);
+    if (chosen.isEmpty())
+        return;
+    const ImageFormat format = ImageFormatForFilter(m_filterIndex);
+    const QString path = ForceExtension(chosen, ExtensionOf(format));
+    m_lastFileName = QFileInfo(path).fileName();
+    const QString error = WriteBarcodeImage(image, path, format);
+    if (!error.isEmpty())
+        m_desktop.showError(error);
+}
