@@ -85,7 +85,8 @@ void TConvert2::setResolution(int dpi)
 
 bool TConvert2::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate && m_mainWindow)
+    const bool shownOrActive = event->type() == QEvent::Show || event->type() == QEvent::WindowActivate;
+    if (shownOrActive && m_mainWindow)
         placeBeside(this, m_mainWindow, QPoint(80, 170));
     return QDialog::event(event);
 }

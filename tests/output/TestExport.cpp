@@ -1,0 +1,358 @@
+#include "BarcodeImages.h"
+#include "FakeDesktop.h"
+
+#include "app/Strivo.h"
+#include "encoding/FontSelection.h"
+#include "output/BarcodeFonts.h"
+#include "output/BarcodeImage.h"
+#include "output/graphic.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+QImage readBack(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setAllocationLimit(2048);
+    return reader.read().convertToFormat(QImage::Format_Grayscale8);
+}
+
+QString run(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(120000);
+    if (exitCode)
+        *exitCode = process.exitCode();
+    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+}
+
+QString encodeCommand() { return QCoreApplication::applicationDirPath() + QStringLiteral("/strivo-encode"); }
+
+}  // namespace
+
+class TestExport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { loadBarcodeFonts(); }
+    void init();
+    void cleanup();
+
+    void sizeFollowsTheTable_data();
+    void sizeFollowsTheTable();
+    void forcedExtension_data();
+    void forcedExtension();
+    void everyFormatAndResolutionScans_data();
+    void everyFormatAndResolutionScans();
+    void filesAsOtherToolsSeeThem();
+    void failedWriteLeavesNothing();
+
+    void refusesBeforeMake();
+    void dialogSavesWithForcedExtensionAndStaysOpen();
+    void dialogKeepsResolutionAndFormat();
+    void imageFollowsTheWindowNow();
+    void commandLineExport();
+
+private:
+    void make(const QString& input)
+    {
+        form->findChild<QLineEdit*>("BarTextInput")->setText(input);
+        form->findChild<QPushButton*>("MakeBarCodeClick")->click();
+    }
+    // Runs the export dialog; inside it, act() and then Exit.
+    void exportWith(const std::function<void()>& act)
+    {
+        QTimer::singleShot(0, this, [this, act] {
+            QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(convert.get()));
+            dialogPos = convert->pos();
+            act();
+            convert->BitBtn1->click();
+        });
+        form->findChild<QPushButton*>("BuildGraphic")->click();
+    }
+
+    std::unique_ptr<FakeDesktop> desktop;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TConvert2> convert;
+    std::unique_ptr<QTemporaryDir> dir;
+    QPoint dialogPos;
+};
+
+void TestExport::init()
+{
+    desktop = std::make_unique<FakeDesktop>();
+    dir = std::make_unique<QTemporaryDir>();
+    desktop->documents = dir->path();
+    form = std::make_unique<TForm1>(*desktop);
+    convert = std::make_unique<TConvert2>(*desktop, form.get(), [this] { return form->exportRequest(); });
+    form->Convert2 = convert.get();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+void TestExport::cleanup()
+{
+    convert.reset();
+    form.reset();
+    desktop.reset();
+    dir.reset();
+}
+
+void TestExport::sizeFollowsTheTable_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("extraWidth");
+    QTest::addColumn<int>("extraHeight");
+    QTest::addRow("300") << 300 << 4 << 120 << 20;
+    QTest::addRow("600") << 600 << 8 << 240 << 40;
+    QTest::addRow("900") << 900 << 12 << 360 << 70;
+    QTest::addRow("1200") << 1200 << 16 << 480 << 100;
+}
+
+void TestExport::sizeFollowsTheTable()
+{
+    QFETCH(int, dpi);
+    QFETCH(int, k);
+    QFETCH(int, extraWidth);
+    QFETCH(int, extraHeight);
+    const QString family = QStringLiteral("Strivo 25i d HR");
+    const QString text = u"{-CYo¡}"_qs;
+    const QFont font = ExportFont(family, 18, dpi);
+    QCOMPARE(font.pixelSize(), int(std::lround(18.0 * k * 96 / 72)));  // 600 dpi: 192
+    const QFontMetricsF metrics(font);
+    const int width = int(std::ceil(metrics.horizontalAdvance(text)));
+    const int height = int(std::ceil(metrics.ascent())) + int(std::ceil(metrics.descent()));
+    const QImage image = DrawBarcodeImage(QStringLiteral(" \t") + text, family, 18, dpi);
+    QVERIFY(qAbs(image.width() - (width + extraWidth)) <= 1);
+    QCOMPARE(image.height(), height + extraHeight);
+    // White ground, black only inside the margins.
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    const ExportScale scale = ExportScaleFor(dpi);
+    for (int y : {0, scale.top - 1, grey.height() - scale.bottom})
+        QVERIFY(std::all_of(grey.constScanLine(y), grey.constScanLine(y) + grey.width(), [](uchar v) { return v == 255; }));
+}
+
+void TestExport::forcedExtension_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("forced");
+    QTest::addRow("other extension") << "/home/u/label.jpg" << "/home/u/label.gif";
+    QTest::addRow("none") << "/home/u/label" << "/home/u/label.gif";
+    QTest::addRow("unknown") << "/home/u/item.old" << "/home/u/item.gif";
+    QTest::addRow("dot in folder only") << "/home/u.v/label" << "/home/u.v/label.gif";
+    QTest::addRow("two dots") << "a.b.png" << "a.b.gif";
+}
+
+void TestExport::forcedExtension()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, forced);
+    QCOMPARE(ForceExtension(typed, QStringLiteral("gif")), forced);
+}
+
+void TestExport::everyFormatAndResolutionScans_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("points");
+    const QList<std::pair<const char*, QString>> kinds = {
+        {"Strivo 25i d", u"{-CYo¡}"_qs},
+        {"Strivo 25i d HR", u"{-CYo¦}"_qs},
+        {"Strivo Bearer 25i c", u"{-CYo¡}"_qs},
+        {"Strivo ITF14 d", u"~{-CYo¡-w}~"_qs},
+        {"Strivo ITF14 f", u"|~{-CYo¡-w}~|"_qs},
+    };
+    for (const auto& [family, text] : kinds) {
+        for (int points : {18, 48})
+            QTest::addRow("%s %d pt", family, points) << QString::fromLatin1(family) << text << points;
+    }
+}
+
+// Every file format at every resolution, written and read back, scans.
+void TestExport::everyFormatAndResolutionScans()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, text);
+    QFETCH(int, points);
+    const std::string digits = digitsOf(text);
+    for (int dpi : {300, 600, 900, 1200}) {
+        const QImage image = DrawBarcodeImage(text, family, points, dpi);
+        QVERIFY(!image.isNull());
+        for (ImageFormat format : {ImageFormat::Bmp, ImageFormat::Gif, ImageFormat::Jpeg, ImageFormat::Png}) {
+            const QString path = dir->filePath(QStringLiteral("b.") + ExtensionOf(format));
+            QCOMPARE(WriteBarcodeImage(image, path, format), QString());
+            const QImage back = readBack(path);
+            QCOMPARE(back.size(), image.size());
+            const QByteArray where = QStringLiteral("%1 dpi %2").arg(dpi).arg(ExtensionOf(format)).toUtf8();
+            QVERIFY2(readWithZXing(back) == std::vector<std::string>{digits}, where);
+            QVERIFY2(readWithZbar(back, int(digits.size())) == std::vector<std::string>{digits}, where);
+        }
+    }
+}
+
+void TestExport::filesAsOtherToolsSeeThem()
+{
+    const QImage image = DrawBarcodeImage(u"{-CYo¡}"_qs, QStringLiteral("Strivo 25i d"), 18, 600);
+    for (ImageFormat format : {ImageFormat::Bmp, ImageFormat::Gif, ImageFormat::Jpeg, ImageFormat::Png})
+        QCOMPARE(WriteBarcodeImage(image, dir->filePath("x." + ExtensionOf(format)), format), QString());
+    const QString gif = run("identify", {"-format", "%m %w %h %k", dir->filePath("x.gif")});
+    QCOMPARE(gif, QStringLiteral("GIF %1 %2 2").arg(image.width()).arg(image.height()));
+    QCOMPARE(run("identify", {"-format", "%Q", dir->filePath("x.jpg")}), QStringLiteral("90"));
+    // The chosen resolution sets only the pixel size, never the file's own value.
+    for (const char* file : {"x.png", "x.jpg", "x.bmp"})
+        QVERIFY(!run("identify", {"-format", "%x", dir->filePath(file)}).startsWith(QStringLiteral("600")));
+}
+
+void TestExport::failedWriteLeavesNothing()
+{
+    const QImage image = DrawBarcodeImage(QStringLiteral("{-C}"), QStringLiteral("Strivo 25i d"), 18, 300);
+    const QString missing = dir->filePath("no such folder/b.png");
+    QVERIFY(WriteBarcodeImage(image, missing, ImageFormat::Png).contains(missing));
+
+    QVERIFY(QDir(dir->path()).mkdir("taken.png"));  // a folder where the file should be
+    const QString taken = dir->filePath("taken.png");
+    QVERIFY(WriteBarcodeImage(image, taken, ImageFormat::Png).contains(taken));
+    QVERIFY(QFileInfo(taken).isDir());
+
+    QVERIFY(QDir(dir->path()).mkdir("locked"));
+    QFile::setPermissions(dir->filePath("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const QString locked = dir->filePath("locked/b.png");
+    if (QFileInfo(dir->filePath("locked")).isWritable())
+        QSKIP("running as a user whom permissions do not stop");
+    QVERIFY(!WriteBarcodeImage(image, locked, ImageFormat::Png).isEmpty());
+    QCOMPARE(QDir(dir->filePath("locked")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestExport::refusesBeforeMake()
+{
+    form->findChild<QPushButton*>("BuildGraphic")->click();
+    QCOMPARE(form->findChild<QTextEdit*>("BarCodeOut")->toPlainText(),
+             QStringLiteral("Please click \"Make\" before exporting a bar code"));
+    QVERIFY(form->findChild<QLineEdit*>("BarTextOut")->text().isEmpty());
+    QCOMPARE(desktop->beeps, 1);
+    QCOMPARE(QApplication::focusWidget(), form->findChild<QLineEdit*>("BarTextInput"));
+    QVERIFY(!convert->isVisible());
+}
+
+void TestExport::dialogSavesWithForcedExtensionAndStaysOpen()
+{
+    QCOMPARE(convert->windowTitle(), QStringLiteral("Convert to bmp, gif, jpg, or png"));
+    QVERIFY(convert->RB600->isChecked());
+    make("1234567890");
+    desktop->nextSaveName = dir->filePath("label.jpg");
+    exportWith([this] {
+        convert->MakeGraphic->click();  // GIF, the filter the dialog starts with
+        QVERIFY(convert->isVisible());
+        desktop->nextSaveName.clear();  // cancelled: nothing written
+        convert->MakeGraphic->click();
+    });
+    QCOMPARE(dialogPos, form->pos() + QPoint(80, 170));
+    QCOMPARE(desktop->saveFilterShown, 2);
+    QCOMPARE(desktop->saveFilters.size(), 4);
+    QCOMPARE(desktop->saveFolders.first(), dir->path());
+    QVERIFY(!QFile::exists(dir->filePath("label.jpg")));
+    const QImage image = readBack(dir->filePath("label.gif"));
+    QCOMPARE(readWithZbar(image, 10), std::vector<std::string>{"1234567890"});
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    QVERIFY(desktop->errors.isEmpty());
+}
+
+void TestExport::dialogKeepsResolutionAndFormat()
+{
+    make("1234");
+    desktop->nextSaveName = dir->filePath("a");
+    desktop->nextFilterIndex = 4;
+    exportWith([this] {
+        convert->RB300->setChecked(true);
+        convert->MakeGraphic->click();
+    });
+    desktop->nextFilterIndex = 0;
+    desktop->nextSaveName = dir->filePath("b");
+    exportWith([this] {
+        QVERIFY(convert->RB300->isChecked());
+        convert->MakeGraphic->click();
+        convert->RB1200->setChecked(true);
+        desktop->nextSaveName = dir->filePath("c");
+        convert->MakeGraphic->click();
+    });
+    QCOMPARE(desktop->saveFilterShown, 4);
+    QCOMPARE(desktop->saveSuggestions.at(1), QStringLiteral("a.png"));
+    const QImage small = readBack(dir->filePath("b.png"));
+    const QImage large = readBack(dir->filePath("c.png"));
+    QVERIFY(!small.isNull() && !large.isNull());
+    // Font scale 4 against 16, margins 40/10/10 against 160/40/60.
+    QVERIFY(qAbs((large.width() - 480) - 4 * (small.width() - 120)) <= 4);
+    QVERIFY(qAbs((large.height() - 100) - 4 * (small.height() - 20)) <= 8);  // cell rounding
+    QCOMPARE(convert->resolution(), 1200);
+    QCOMPARE(convert->filterIndex(), 4);
+}
+
+void TestExport::imageFollowsTheWindowNow()
+{
+    make("1234567890");
+    form->findChild<QLineEdit*>("BarTextOut")->setText(u"   {-CYo¦}"_qs);
+    form->findChild<QRadioButton*>("StandardButton")->setChecked(true);
+    form->findChild<QComboBox*>("PointSize")->setEditText("20");
+    desktop->nextSaveName = dir->filePath("now");
+    desktop->nextFilterIndex = 4;
+    exportWith([this] { convert->MakeGraphic->click(); });
+    const QImage image = readBack(dir->filePath("now.png"));
+    const QImage expected = DrawBarcodeImage(u"{-CYo¦}"_qs, QStringLiteral("Strivo 25i d"), 20, 600)
+                                .convertToFormat(QImage::Format_Grayscale8);
+    QCOMPARE(image, expected);
+    QCOMPARE(readWithZXing(image), std::vector<std::string>{"1234567895"});
+
+    form->findChild<QComboBox*>("PointSize")->setEditText("ab");
+    desktop->nextSaveName = dir->filePath("never");
+    exportWith([this] { convert->MakeGraphic->click(); });
+    QVERIFY(!QFile::exists(dir->filePath("never.png")));
+    QCOMPARE(desktop->errors.last(), QStringLiteral("'ab' is not a valid integer value"));
+}
+
+// strivo-encode --export: one image, and one per batch line with failures reported.
+void TestExport::commandLineExport()
+{
+    int status = -1;
+    const QString one = dir->filePath("one.jpg");
+    run(encodeCommand(), {"--type", "itf14", "--dpi", "300", "--points", "30", "--export", one, "0061414100041"}, &status);
+    QCOMPARE(status, 0);
+    QCOMPARE(readWithZbar(readBack(one), 14), std::vector<std::string>{"00614141000418"});
+
+    QFile list(dir->filePath("codes.txt"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("5012345678900\r\nnot a code\n4006381333931\n");
+    list.close();
+    QVERIFY(QDir(dir->path()).mkdir("out"));
+    const QString output = run(encodeCommand(), {"--type", "itf14", "--bearer", "--export", dir->filePath("out/%n-%d.gif"),
+                                                 "--batch", list.fileName()}, &status);
+    QCOMPARE(status, 1);
+    QCOMPARE(output.trimmed().split(u'\n').filter("line").join(u'|'), QStringLiteral("line 2: Error, no data to bar code"));
+    QStringList written = QDir(dir->filePath("out")).entryList(QDir::Files);
+    QCOMPARE(written, QStringList({"00001-50123456789000.gif", "00003-40063813339314.gif"}));
+    QCOMPARE(readWithZXing(readBack(dir->filePath("out/00003-40063813339314.gif"))),
+             std::vector<std::string>{"40063813339314"});
+
+    run(encodeCommand(), {"--export", dir->filePath("missing/x.png"), "1234"}, &status);
+    QCOMPARE(status, 1);
+    run(encodeCommand(), {"--export", dir->filePath("x.tif"), "1234"}, &status);
+    QCOMPARE(status, 2);
+}
+
+QTEST_MAIN(TestExport)
+#include "TestExport.moc"
