@@ -20,6 +20,8 @@
 #include <QtTest>
 
 #include <cmath>
+#include <csignal>
+#include <sys/resource.h>
 #include <memory>
 
 namespace {
@@ -230,13 +232,20 @@ void TestExport::failedWriteLeavesNothing()
     QVERIFY(WriteBarcodeImage(image, taken, ImageFormat::Png).contains(taken));
     QVERIFY(QFileInfo(taken).isDir());
 
-    QVERIFY(QDir(dir->path()).mkdir("locked"));
-    QFile::setPermissions(dir->filePath("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const QString locked = dir->filePath("locked/b.png");
-    if (QFileInfo(dir->filePath("locked")).isWritable())
-        QSKIP("running as a user whom permissions do not stop");
-    QVERIFY(!WriteBarcodeImage(image, locked, ImageFormat::Png).isEmpty());
-    QCOMPARE(QDir(dir->filePath("locked")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    // A disk that fills up halfway through the file: files may grow to 1000
+    // bytes only, and the BMP needs more.
+    const QString full = dir->filePath("full.bmp");
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 1000;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const QString error = WriteBarcodeImage(image, full, ImageFormat::Bmp);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    QVERIFY(error.contains(full));
+    QVERIFY(!QFile::exists(full));
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TestExport::refusesBeforeMake()
