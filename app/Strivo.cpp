@@ -1,18 +1,21 @@
 #include "app/Strivo.h"
 
-#include "output/BarcodeFonts.h"
+#include "app/DataFolder.h"
+#include "app/IniFile.h"
 #include "encoding/FontSelection.h"
-#include "platform/Desktop.h"
-#include "platform/Vendor.h"
-#include "platform/Placement.h"
+#include "output/BarcodeFonts.h"
 #include "output/ClipboardCopy.h"
 #include "output/SamplePage.h"
 #include "output/graphic.h"
 #include "output/warning.h"
+#include "platform/Desktop.h"
+#include "platform/Placement.h"
+#include "platform/Vendor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -264,6 +267,8 @@ void TForm1::connectHandlers()
     connect(CopyClipBoard, &QPushButton::clicked, this, &TForm1::CopyClipBoardClick);
     connect(PrintBarCode, &QPushButton::clicked, this, &TForm1::PrintBarCodeClick);
     connect(BuildGraphic, &QPushButton::clicked, this, &TForm1::BuildGraphicClick);
+    connect(SpeedButton1, &QPushButton::clicked, this, &TForm1::SpeedButton1Click);
+    connect(TipCheckBox, &QCheckBox::toggled, this, &TForm1::TipCheckBoxClick);
     PointSize->installEventFilter(this);
     BarTextInput->installEventFilter(this);
     StaticText3->installEventFilter(this);
@@ -310,6 +315,8 @@ void TForm1::FormStart()
 {
     // Recorded once: later changes of the current folder do not move the help file.
     m_helpFile = helpFileIn(m_desktop.currentFolder());
+    const QString dataFolder = DataFolderPath(m_desktop);
+    DataFolderPresent = !dataFolder.isEmpty() && QFileInfo(dataFolder).isDir();
 }
 
 std::optional<int> TForm1::convertPointSize(const QString& text)
@@ -530,6 +537,26 @@ std::optional<ExportRequest> TForm1::exportRequest()
         return std::nullopt;
     return ExportRequest{BarTextOut->text(), QString::fromStdString(SelectFontFamily(*options)),
                          options->pointSize};
+}
+
+void TForm1::SpeedButton1Click()
+{
+    if (Tip)
+        Tip->exec();
+    activateWindow();  // the input field can take the focus only in the active window
+    focusInput();
+}
+
+void TForm1::TipCheckBoxClick()
+{
+    if (DataFolderPresent) {
+        IniFile file(SettingsFilePath(m_desktop));
+        const QString error =
+            file.writeBool(QStringLiteral("TipoftheDay"), QStringLiteral("Enabled"), TipCheckBox->isChecked());
+        if (!error.isEmpty())
+            m_desktop.showError(error);
+    }
+    focusInput();
 }
 
 void TForm1::CopyClipBoardClick()

@@ -34,6 +34,7 @@ public:
 
     bool barcodeMade() const { return BarcodeMade; }
     bool clipboardWarningDue() const { return ClipboardWarningDue; }
+    bool dataFolderPresent() const { return DataFolderPresent; }
     void setClipboardWarningDue(bool due) { ClipboardWarningDue = due; }
     // The options as the controls say now; empty (after the error box) when
     // the point size is not a whole number.
@@ -79,6 +80,7 @@ public:
     // The dialogs, created once after this window and owned by the program entry.
     TWarningBox* WarningBox = nullptr;
     TConvert2* Convert2 = nullptr;
+    QDialog* Tip = nullptr;
 
     // What the export draws now: the output field in the family and point
     // size of the options set now. Empty after the error box for a point size
@@ -98,6 +100,8 @@ public slots:
     void CopyClipBoardClick();
     void PrintBarCodeClick();
     void BuildGraphicClick();
+    void SpeedButton1Click();
+    void TipCheckBoxClick();
 
 protected:
     bool event(QEvent* event) override;
@@ -117,6 +121,7 @@ private:
     bool BarcodeMade = false;
     bool Itf14Selected = false;
     bool ClipboardWarningDue = false;
+    bool DataFolderPresent = false;
     bool m_started = false;
     bool m_placed = false;
     QString m_helpFile;

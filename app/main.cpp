@@ -1,5 +1,6 @@
 #include "output/BarcodeFonts.h"
 #include "app/Strivo.h"
+#include "info/tips.h"
 #include "output/graphic.h"
 #include "output/warning.h"
 #include "platform/Desktop.h"
@@ -22,6 +23,8 @@ int main(int argc, char* argv[])
         TForm1 form1(desktop);
         TWarningBox warningBox(&form1);
         form1.WarningBox = &warningBox;
+        TTip tip(desktop, &form1);
+        form1.Tip = &tip;
         TConvert2 convert2(desktop, &form1, [&form1] { return form1.exportRequest(); });
         form1.Convert2 = &convert2;
         form1.show();

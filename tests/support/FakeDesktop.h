@@ -16,7 +16,7 @@ public:
     }
     QString documentsFolder() override { return documents; }
     QString currentFolder() override { return current; }
-    QString programName() override { return QStringLiteral("strivo"); }
+    QString programName() override { return program; }
     QDate today() override { return date; }
     void beep() override { ++beeps; }
     void warning(const QString& text, QPoint topLeft) override
@@ -56,6 +56,7 @@ public:
     QList<QUrl> openedUrls;
     bool openResult = true;
     QString documents;
+    QString program = QStringLiteral("strivo");
     QString current = QStringLiteral("/opt/strivo");
     QDate date = QDate(2026, 12, 16);
     int beeps = 0;

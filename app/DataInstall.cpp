@@ -1,0 +1,66 @@
+#include "app/DataInstall.h"
+
+#include "app/IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// Adds what the shipped tips file has and the user's lacks.
+QString mergeTips(const QString& shipped, const QString& users)
+{
+    const IniFile source(shipped);
+    IniFile target(users);
+    const QString tips = QStringLiteral("Tips");
+    const QString day = QStringLiteral("TipoftheDay");
+    const QStringList present = target.keys(tips);
+    for (const QString& key : source.keys(tips)) {
+        if (!present.contains(key, Qt::CaseInsensitive)) {
+            if (QString error = target.writeString(tips, key, source.readString(tips, key, {})); !error.isEmpty())
+                return error;
+        }
+    }
+    const QStringList dayKeys = target.keys(day);
+    for (const QString& key : source.keys(day)) {
+        if (!dayKeys.contains(key, Qt::CaseInsensitive)) {
+            if (QString error = target.writeString(day, key, source.readString(day, key, {})); !error.isEmpty())
+                return error;
+        }
+    }
+    // New tips are no use unless the count reaches them.
+    const QString maximum = QStringLiteral("Maximum");
+    const int shippedMaximum = source.readInteger(day, maximum, 0);
+    if (target.readInteger(day, maximum, 0) < shippedMaximum)
+        return target.writeInteger(day, maximum, shippedMaximum);
+    return {};
+}
+
+}  // namespace
+
+QStringList InstallDataFolder(const QString& sourceFolder, const QString& dataFolder)
+{
+    QStringList problems;
+    if (!QDir().mkpath(dataFolder))
+        return {QStringLiteral("Unable to create %1").arg(dataFolder)};
+    const QDir source(sourceFolder);
+    const QStringList files = source.entryList(QDir::Files, QDir::Name);
+    if (files.isEmpty())
+        problems << QStringLiteral("No data files in %1").arg(sourceFolder);
+    for (const QString& name : files) {
+        const QString from = source.filePath(name);
+        const QString to = QDir(dataFolder).filePath(name);
+        if (!QFileInfo::exists(to)) {
+            if (!QFile::copy(from, to))
+                problems << QStringLiteral("Unable to write to %1").arg(to);
+            else
+                QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        } else if (name.endsWith(QStringLiteral("tips.ini"))) {
+            if (const QString error = mergeTips(from, to); !error.isEmpty())
+                problems << error;
+        }
+    }
+    return problems;
+}

@@ -1,0 +1,29 @@
+// strivo-setup: lays the Strivo folder into the user's Documents folder from
+// the installation's data, adding only what is missing.
+
+#include "app/DataFolder.h"
+#include "app/DataInstall.h"
+#include "platform/Desktop.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    SystemDesktop desktop;
+    const QString dataFolder = DataFolderPath(desktop);
+    if (dataFolder.isEmpty()) {
+        std::fputs("strivo-setup: the Documents folder cannot be determined\n", stderr);
+        return 1;
+    }
+    const QString source = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/strivo/data"));
+    const QStringList problems = InstallDataFolder(source, dataFolder);
+    for (const QString& problem : problems)
+        std::fprintf(stderr, "strivo-setup: %s\n", qPrintable(problem));
+    if (problems.isEmpty())
+        std::printf("Strivo's data folder is %s\n", qPrintable(dataFolder));
+    return problems.isEmpty() ? 0 : 1;
+}

@@ -1,0 +1,149 @@
+#include "info/tips.h"
+
+#include "app/DataFolder.h"
+#include "app/IniFile.h"
+#include "platform/Desktop.h"
+#include "platform/Placement.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString kSection = QStringLiteral("TipoftheDay");
+const QString kTips = QStringLiteral("Tips");
+const QString kNoTip = QStringLiteral("XXXX");
+const QString kNotFound =
+    QStringLiteral("The Tip-of-the-Day file could not be found! Please re-install this product.");
+const QString kBad = QStringLiteral("The Tip-of-the-Day file is bad! Please re-install this product.");
+
+QPushButton* flatButton(QWidget* parent, const char* name, const QString& caption, const char* icon)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFlat(true);
+    button->setAutoDefault(false);
+    button->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
+    return button;
+}
+
+}  // namespace
+
+TTip::TTip(Desktop& desktop, QWidget* mainWindow)
+    : QDialog(mainWindow)
+    , m_desktop(desktop)
+    , m_mainWindow(mainWindow)
+{
+    setObjectName(QStringLiteral("Tip"));
+    setWindowTitle(QStringLiteral("Tip of the Day"));
+    const QPixmap picture(QStringLiteral(":/info/tip.png"));
+    setFixedSize(picture.size());
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(picture);
+    Image1->setGeometry(rect());
+
+    Memo1 = new QPlainTextEdit(QStringLiteral("A helpfull hint goes here."), this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(108, 72, 334, 130);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setFocusPolicy(Qt::ClickFocus);  // not in the tab order
+    QFont memoFont = Memo1->font();
+    memoFont.setPointSizeF(memoFont.pointSizeF() * 1.15);
+    Memo1->setFont(memoFont);
+
+    TipLabel = new QLabel(this);
+    TipLabel->setObjectName(QStringLiteral("TipLabel"));
+    TipLabel->setGeometry(14, 224, 150, 24);
+    TipLabel->setAttribute(Qt::WA_TranslucentBackground);
+
+    SpeedButton1 = flatButton(this, "SpeedButton1", QStringLiteral("&Previous"), "go-previous");
+    NextTip = flatButton(this, "NextTip", QStringLiteral("&Next"), "go-next");
+    NextTip->setToolTip(QStringLiteral("Show the next tip"));
+    ExitTips = flatButton(this, "ExitTips", QStringLiteral("E&xit"), "application-exit");
+    ExitTips->setToolTip(QStringLiteral("Return back to the program"));
+    int x = width() - 10;
+    for (QPushButton* button : {ExitTips, NextTip, SpeedButton1}) {
+        button->adjustSize();
+        x -= button->width();
+        button->move(x, height() - button->height() - 10);
+        x -= 4;
+    }
+
+    connect(NextTip, &QPushButton::clicked, this, &TTip::ShowNextTip);
+    connect(SpeedButton1, &QPushButton::clicked, this, &TTip::ShowPreviousTip);
+    connect(ExitTips, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+// Once each time the dialog opens.
+void TTip::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_mainWindow)
+        placeBeside(this, m_mainWindow, QPoint(80, 100));
+    ShowNextTip();
+}
+
+void TTip::warn(const QString& text)
+{
+    const QPoint mainCorner = m_mainWindow ? m_mainWindow->pos() : QPoint();
+    m_desktop.warning(text, mainCorner + QPoint(100, 100));
+}
+
+void TTip::ShowNextTip()
+{
+    IniFile file(SettingsFilePath(m_desktop));
+    if (!file.sectionExists(kSection)) {
+        warn(kNotFound);
+        return;
+    }
+    Memo1->clear();
+    int position = file.readInteger(kSection, QStringLiteral("Position"), 0);
+    const int maximum = file.readInteger(kSection, QStringLiteral("Maximum"), 1);
+    QString tip = file.readString(kTips, QString::number(position), kNoTip);
+    if (tip == kNoTip) {
+        position = 0;
+        if (const QString error = file.writeInteger(kSection, QStringLiteral("Position"), 0); !error.isEmpty()) {
+            m_desktop.showError(error);
+            return;
+        }
+        tip = file.readString(kTips, QStringLiteral("0"), kNoTip);
+        if (tip == kNoTip) {
+            warn(kBad);
+            return;
+        }
+    }
+    TipLabel->setText(QStringLiteral("Tip %1 of %2").arg(qint64(position) + 1).arg(qint64(maximum) + 1));
+    Memo1->setPlainText(tip);
+    const QString next = QString::number(qint64(position) + 1);
+    if (const QString error = file.writeString(kSection, QStringLiteral("Position"), next); !error.isEmpty())
+        m_desktop.showError(error);
+}
+
+void TTip::ShowPreviousTip()
+{
+    {
+        IniFile file(SettingsFilePath(m_desktop));
+        if (!file.sectionExists(kSection)) {
+            warn(kNotFound);
+            return;
+        }
+        // In 64 bits: a hand-edited file may hold the extremes of 32.
+        const qint64 position = file.readInteger(kSection, QStringLiteral("Position"), 0);
+        const qint64 maximum = file.readInteger(kSection, QStringLiteral("Maximum"), 0);
+        const qint64 previous = position == 1 ? maximum : position == 0 ? maximum - 1 : position - 2;
+        if (const QString error = file.writeString(kSection, QStringLiteral("Position"), QString::number(previous));
+            !error.isEmpty()) {
+            m_desktop.showError(error);
+            return;
+        }
+    }
+    ShowNextTip();
+}

@@ -1,0 +1,243 @@
+#include "app/DataFolder.h"
+#include "app/DataInstall.h"
+#include "app/IniFile.h"
+
+#include "FakeDesktop.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class IniFileTest : public testing::Test {
+protected:
+    QString file(const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(QStringLiteral("strivotips.ini"));
+        writeAll(path, bytes);
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+const QByteArray kSample =
+    "; comment kept\r\n"
+    "[Settings]\r\n"
+    "Point Size= 12 \r\n"
+    "Hex=0x20\r\n"
+    "Dollar=$1F\r\n"
+    "Upper=0XfF\r\n"
+    "Negative=-7\r\n"
+    "Quoted=\" padded \"\r\n"
+    "Single='x'\r\n"
+    "Half=\"open\r\n"
+    "Empty=\r\n"
+    "Text=abc\r\n"
+    "Equals=a=b\r\n"
+    "Big=2147483648\r\n"
+    "Min=-2147483648\r\n"
+    "no equals sign here\r\n"
+    "[empty section]\r\n"
+    "[tips\r\n"
+    "0=first\r\n"
+    "0=second of the same key\r\n";
+
+struct ReadCase {
+    const char* key;
+    const char* text;  // readString with default "DEF"
+    int number;        // readInteger with default -99
+};
+
+// The private-profile reading rules: blanks and one pair of quotes dropped,
+// decimal or hexadecimal numbers, anything else the default.
+const ReadCase kReads[] = {
+    {"point size", "12", 12},  // names match without regard to case
+    {"Hex", "0x20", 32},
+    {"Dollar", "$1F", 31},
+    {"Upper", "0XfF", 255},
+    {"Negative", "-7", -7},
+    {"Quoted", " padded ", -99},
+    {"Single", "x", -99},
+    {"Half", "\"open", -99},
+    {"Empty", "", -99},  // present and empty: empty text, default number
+    {"Text", "abc", -99},
+    {"Equals", "a=b", -99},
+    {"Big", "2147483648", -99},
+    {"Min", "-2147483648", INT_MIN},
+    {"Missing", "DEF", -99},
+    {"no equals sign here", "DEF", -99},
+};
+
+TEST_F(IniFileTest, ReadsByTheRules)
+{
+    const IniFile ini(file(kSample));
+    for (const ReadCase& c : kReads) {
+        EXPECT_EQ(ini.readString("SETTINGS", c.key, "DEF"), QString::fromUtf8(c.text)) << c.key;
+        EXPECT_EQ(ini.readInteger("Settings", c.key, -99), c.number) << c.key;
+    }
+    EXPECT_TRUE(ini.readBool("Settings", "Negative", false));
+    EXPECT_FALSE(ini.readBool("Settings", "Missing", false));
+    EXPECT_TRUE(ini.readBool("Settings", "Text", true));
+    EXPECT_TRUE(ini.sectionExists("settings"));
+    EXPECT_FALSE(ini.sectionExists("Empty Section"));  // a header without keys
+    EXPECT_FALSE(ini.sectionExists("Nowhere"));
+    EXPECT_EQ(ini.readString("Tips", "0", "XXXX"), "first");  // unclosed header, first key wins
+}
+
+TEST_F(IniFileTest, MissingFileReadsAsAbsent)
+{
+    const IniFile ini(dir.filePath("none.ini"));
+    EXPECT_FALSE(ini.sectionExists("TipoftheDay"));
+    EXPECT_EQ(ini.readInteger("TipoftheDay", "Position", 5), 5);
+}
+
+TEST_F(IniFileTest, LongValuesAreCut)
+{
+    const IniFile ini(file("[S]\nk=" + QByteArray(5000, 'v') + "\n"));
+    EXPECT_EQ(ini.readString("S", "k", {}).size(), 2047);
+}
+
+TEST_F(IniFileTest, WritesKeepEveryOtherByte)
+{
+    const QString path = file(kSample);
+    IniFile ini(path);
+    EXPECT_EQ(ini.writeString("settings", "TEXT", "new"), QString());
+    EXPECT_EQ(ini.writeInteger("Settings", "Added", -3), QString());
+    EXPECT_EQ(ini.writeBool("New Section", "Flag", true), QString());
+    QByteArray expected = kSample;
+    expected.replace("Text=abc\r\n", "Text=new\r\n");  // keeps its place and spelling
+    expected.replace("Min=-2147483648\r\n", "Min=-2147483648\r\nAdded=-3\r\n");  // after the last key
+    expected += "[New Section]\r\nFlag=1\r\n";
+    EXPECT_EQ(readAll(path), expected);
+
+    const IniFile again(path);
+    EXPECT_EQ(again.readInteger("settings", "added", 0), -3);
+    EXPECT_TRUE(again.readBool("new section", "flag", false));
+}
+
+TEST_F(IniFileTest, NewFileAndLastLineWithoutNewline)
+{
+    const QString fresh = dir.filePath("fresh.ini");
+    EXPECT_EQ(IniFile(fresh).writeString("Settings", "Input", "12-34"), QString());
+    EXPECT_EQ(readAll(fresh), "[Settings]\nInput=12-34\n");
+
+    const QString path = file("\xEF\xBB\xBF[A]\nx=1");
+    EXPECT_EQ(IniFile(path).writeString("A", "y", "2"), QString());
+    EXPECT_EQ(readAll(path), "\xEF\xBB\xBF[A]\nx=1\ny=2\n");
+}
+
+TEST_F(IniFileTest, TextValuesRoundTrip)
+{
+    const QString path = file("[S]\n");
+    const QStringList values = {"  leading", "trailing ", "\"quoted\"", "'single'", "", "ümlaut €", "a;b=c"};
+    for (const QString& value : values) {
+        IniFile(path).writeString("S", "v", value);
+        EXPECT_EQ(IniFile(path).readString("S", "v", "DEF"), value);
+    }
+    // A value never spills onto a line of its own.
+    IniFile(path).writeString("S", "v", "one\n[Evil]\nk=1");
+    EXPECT_FALSE(IniFile(path).sectionExists("Evil"));
+}
+
+TEST_F(IniFileTest, OddBytesReadWithoutHarm)
+{
+    // Windows-1252 bytes that are not UTF-8, a NUL, and 10 MB of a line without "=".
+    QByteArray bytes = "[S]\nname=Caf\xE9 \x80\nnul=a";
+    bytes += '\0';
+    bytes += "b\n";
+    bytes += QByteArray(10 * 1024 * 1024, 'x') + "\n[T]\nk=1\n";
+    const IniFile ini(file(bytes));
+    EXPECT_EQ(ini.readString("S", "name", {}), QStringLiteral("Café €"));
+    EXPECT_EQ(ini.readString("S", "nul", {}).size(), 3);
+    EXPECT_EQ(ini.readInteger("T", "k", 0), 1);
+}
+
+// A write that fails halfway (the disk fills up) leaves the file as it was.
+TEST_F(IniFileTest, FailedWriteLosesNothing)
+{
+    const QByteArray before = "[S]\n" + QByteArray(4000, 'k') + "=1\n";
+    const QString path = file(before);
+    IniFile ini(path);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 2000;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const QString error = ini.writeString("S", "other", "2");
+    setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_EQ(error, QStringLiteral("Unable to write to ") + path);
+    EXPECT_EQ(readAll(path), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+    const QString inMissingFolder = dir.filePath("no folder/strivotips.ini");
+    EXPECT_EQ(IniFile(inMissingFolder).writeBool("S", "k", true), QStringLiteral("Unable to write to ") + inMissingFolder);
+}
+
+TEST(DataFolder, PathsFollowTheProgramName)
+{
+    FakeDesktop desktop;
+    desktop.documents = QStringLiteral("/home/ann/Documents/");
+    EXPECT_EQ(DataFolderPath(desktop), QStringLiteral("/home/ann/Documents/Strivo/"));
+    EXPECT_EQ(SettingsFilePath(desktop), QStringLiteral("/home/ann/Documents/Strivo/strivotips.ini"));
+    desktop.program = QStringLiteral("Label");
+    EXPECT_EQ(SettingsFilePath(desktop), QStringLiteral("/home/ann/Documents/Strivo/Labeltips.ini"));
+
+    desktop.documents.clear();  // cannot be determined
+    EXPECT_EQ(SettingsFilePath(desktop), QString());
+    desktop.documents = QStringLiteral("/") + QString(4080, u'd');
+    EXPECT_NE(DataFolderPath(desktop), QString());
+    EXPECT_EQ(SettingsFilePath(desktop), QString());  // past the path limit
+}
+
+TEST(DataInstall, AddsOnlyWhatIsMissing)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath("share");
+    const QString target = dir.filePath("Documents/Strivo");
+    QDir().mkpath(source);
+    writeAll(source + "/strivotips.ini", "[TipoftheDay]\nPosition=0\nMaximum=2\n[Tips]\n0=a\n1=b\n2=c\n");
+    writeAll(source + "/5160.rtf", "{\\rtf1 shipped}");
+
+    EXPECT_EQ(InstallDataFolder(source, target), QStringList());
+    EXPECT_EQ(readAll(target + "/5160.rtf"), "{\\rtf1 shipped}");
+    EXPECT_EQ(readAll(target + "/strivotips.ini"), readAll(source + "/strivotips.ini"));
+
+    // The user's own state, an older tips file, and an edited template.
+    const QByteArray users = "[TipoftheDay]\nPosition=7\nEnabled=0\n[Tips]\n0=my own tip\n[Settings]\nHeight=3\n";
+    writeAll(target + "/strivotips.ini", users);
+    writeAll(target + "/5160.rtf", "{\\rtf1 edited}");
+    EXPECT_EQ(InstallDataFolder(source, target), QStringList());
+    const IniFile merged(target + "/strivotips.ini");
+    EXPECT_EQ(merged.readString("Tips", "0", {}), "my own tip");
+    EXPECT_EQ(merged.readString("Tips", "2", {}), "c");
+    EXPECT_EQ(merged.readInteger("TipoftheDay", "Position", 0), 7);
+    EXPECT_EQ(merged.readInteger("TipoftheDay", "Maximum", 0), 2);
+    EXPECT_EQ(merged.readInteger("Settings", "Height", 0), 3);
+    EXPECT_EQ(readAll(target + "/5160.rtf"), "{\\rtf1 edited}");
+
+    const QByteArray once = readAll(target + "/strivotips.ini");
+    EXPECT_EQ(InstallDataFolder(source, target), QStringList());
+    EXPECT_EQ(readAll(target + "/strivotips.ini"), once);
+}
+
+}  // namespace

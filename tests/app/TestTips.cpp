@@ -1,0 +1,211 @@
+#include "FakeDesktop.h"
+
+#include "app/IniFile.h"
+#include "app/Strivo.h"
+#include "info/tips.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// The Tip of the Day over a real settings file in a temporary Documents folder.
+class TestTips : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void stepsThroughTheTips_data();
+    void stepsThroughTheTips();
+    void missingFileWarnsAndKeepsTheDialog();
+    void badFileWarns();
+    void reopeningShowsTheNextTip();
+    void tipsButtonAndCheckBox();
+    void shippedTipsAreComplete();
+
+private:
+    // Tips "0" to count-1 and the TipoftheDay keys given.
+    void writeTips(int count, const QByteArray& day, const QByteArray& extra = {})
+    {
+        QDir().mkpath(dir->filePath("Strivo"));
+        QFile file(settingsPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[TipoftheDay]\n" + day + "[Tips]\n");
+        for (int i = 0; i < count; ++i)
+            file.write(QByteArray::number(i) + "=Tip text " + QByteArray::number(i) + "\n");
+        file.write(extra);
+    }
+    QString settingsPath() { return dir->filePath("Strivo/strivotips.ini"); }
+    int position() { return IniFile(settingsPath()).readInteger("TipoftheDay", "Position", -1); }
+    // Opens the dialog, presses the buttons named, and leaves with Exit.
+    void openTips(const QStringList& presses)
+    {
+        QTimer::singleShot(0, this, [this, presses] {
+            for (const QString& press : presses)
+                tip->findChild<QPushButton*>(press)->click();
+            tip->ExitTips->click();
+        });
+        tip->exec();
+    }
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<FakeDesktop> desktop;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TTip> tip;
+};
+
+void TestTips::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    desktop = std::make_unique<FakeDesktop>();
+    desktop->documents = dir->path();
+    form = std::make_unique<TForm1>(*desktop);
+    tip = std::make_unique<TTip>(*desktop, form.get());
+    form->Tip = tip.get();
+}
+
+void TestTips::cleanup()
+{
+    tip.reset();
+    form.reset();
+    desktop.reset();
+    dir.reset();
+}
+
+void TestTips::stepsThroughTheTips_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QByteArray>("day");
+    QTest::addColumn<QStringList>("presses");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("counter");
+    QTest::addColumn<int>("position");
+
+    const QByteArray max24 = "Maximum=24\n";
+    QTest::addRow("opening shows tip 0") << 25 << "Position=0\n" + max24 << QStringList() << "Tip text 0" << "Tip 1 of 25" << 1;
+    QTest::addRow("next") << 25 << "Position=0\n" + max24 << QStringList{"NextTip"} << "Tip text 1" << "Tip 2 of 25" << 2;
+    QTest::addRow("after the last wraps") << 25 << "Position=25\n" + max24 << QStringList() << "Tip text 0" << "Tip 1 of 25" << 1;
+    QTest::addRow("previous from the first") << 25 << "Position=0\n" + max24 << QStringList{"SpeedButton1"} << "Tip text 24" << "Tip 25 of 25" << 25;
+    QTest::addRow("previous at position 0") << 25 << "Position=24\n" + max24 << QStringList{"NextTip", "SpeedButton1"} << "Tip text 24" << "Tip 25 of 25" << 25;
+    QTest::addRow("previous at 5") << 25 << "Position=4\n" + max24 << QStringList{"SpeedButton1"} << "Tip text 3" << "Tip 4 of 25" << 4;
+    QTest::addRow("gap ends the cycle") << 5 << QByteArray("Position=5\nMaximum=24\n") << QStringList() << "Tip text 0" << "Tip 1 of 25" << 1;
+    QTest::addRow("maximum too small") << 10 << QByteArray("Position=6\nMaximum=4\n") << QStringList() << "Tip text 6" << "Tip 7 of 5" << 7;
+    QTest::addRow("maximum absent") << 3 << QByteArray("Position=2\n") << QStringList() << "Tip text 2" << "Tip 3 of 2" << 3;
+    QTest::addRow("maximum absent, previous from first") << 3 << QByteArray("Position=0\n") << QStringList{"SpeedButton1"} << "Tip text 0" << "Tip 1 of 2" << 1;
+    QTest::addRow("position absent") << 3 << QByteArray("Maximum=2\n") << QStringList() << "Tip text 0" << "Tip 1 of 3" << 1;
+    QTest::addRow("position not a number") << 3 << QByteArray("Position=abc\nMaximum=2\n") << QStringList() << "Tip text 0" << "Tip 1 of 3" << 1;
+}
+
+void TestTips::stepsThroughTheTips()
+{
+    QFETCH(int, count);
+    QFETCH(QByteArray, day);
+    QFETCH(QStringList, presses);
+    QFETCH(QString, shown);
+    QFETCH(QString, counter);
+    QFETCH(int, position);
+    writeTips(count, day);
+    openTips(presses);
+    QCOMPARE(tip->Memo1->toPlainText(), shown);
+    QCOMPARE(tip->TipLabel->text(), counter);
+    QCOMPARE(this->position(), position);
+    QVERIFY(desktop->warnings.isEmpty());
+}
+
+void TestTips::missingFileWarnsAndKeepsTheDialog()
+{
+    form->move(200, 150);
+    openTips({"NextTip", "SpeedButton1"});
+    const QString notFound = "The Tip-of-the-Day file could not be found! Please re-install this product.";
+    QCOMPARE(desktop->warnings, QStringList({notFound, notFound, notFound}));  // once per command
+    QCOMPARE(desktop->warningPositions.first(), form->pos() + QPoint(100, 100));
+    QCOMPARE(tip->Memo1->toPlainText(), QStringLiteral("A helpfull hint goes here."));
+    QVERIFY(tip->TipLabel->text().isEmpty());
+    QVERIFY(!QFile::exists(settingsPath()));
+
+    // A header with no keys is no section either.
+    QDir().mkpath(dir->filePath("Strivo"));
+    QFile file(settingsPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[TipoftheDay]\n[Tips]\n0=tip\n");
+    file.close();
+    openTips({});
+    QCOMPARE(desktop->warnings.size(), 4);
+}
+
+void TestTips::badFileWarns()
+{
+    writeTips(0, "Position=3\nMaximum=9\n", "0=XXXX\n");
+    openTips({});
+    QCOMPARE(desktop->warnings, QStringList{"The Tip-of-the-Day file is bad! Please re-install this product."});
+    QVERIFY(tip->Memo1->toPlainText().isEmpty());
+    QCOMPARE(position(), 0);
+}
+
+void TestTips::reopeningShowsTheNextTip()
+{
+    writeTips(25, "Position=0\nMaximum=24\n");
+    form->move(120, 90);
+    QPoint placed;
+    QTimer::singleShot(0, this, [&] {
+        placed = tip->pos();
+        tip->ExitTips->click();
+    });
+    tip->exec();
+    QCOMPARE(placed, form->pos() + QPoint(80, 100));
+    openTips({});
+    QCOMPARE(tip->Memo1->toPlainText(), QStringLiteral("Tip text 1"));
+    QCOMPARE(position(), 2);
+}
+
+void TestTips::tipsButtonAndCheckBox()
+{
+    writeTips(3, "Position=0\nMaximum=2\n");
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));  // the first activation finds the data folder
+    QVERIFY(form->dataFolderPresent());
+    QTimer::singleShot(0, this, [this] { tip->ExitTips->click(); });
+    form->findChild<QPushButton*>("SpeedButton1")->click();
+    QCOMPARE(position(), 1);
+    QTRY_COMPARE(QApplication::focusWidget(), form->findChild<QWidget*>("BarTextInput"));
+
+    QCheckBox* enabled = form->findChild<QCheckBox*>("TipCheckBox");
+    enabled->click();
+    QCOMPARE(IniFile(settingsPath()).readString("TipoftheDay", "Enabled", "absent"), QStringLiteral("0"));
+    enabled->click();
+    QCOMPARE(IniFile(settingsPath()).readString("TipoftheDay", "Enabled", "absent"), QStringLiteral("1"));
+}
+
+// Without the data folder at start, the check box writes nothing.
+void TestTips::shippedTipsAreComplete()
+{
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(!form->dataFolderPresent());
+    writeTips(3, "Position=0\nMaximum=2\n");  // made after start: changes nothing
+    form->findChild<QCheckBox*>("TipCheckBox")->click();
+    QCOMPARE(IniFile(settingsPath()).readString("TipoftheDay", "Enabled", "absent"), QStringLiteral("absent"));
+
+    // The installed file: keys 0..Maximum without gaps, none too long to read.
+    const IniFile shipped(QStringLiteral(STRIVO_DATA_DIR "/strivotips.ini"));
+    const int maximum = shipped.readInteger("TipoftheDay", "Maximum", -1);
+    QVERIFY(maximum >= 29);
+    QCOMPARE(shipped.readInteger("TipoftheDay", "Position", -1), 0);
+    QVERIFY(!shipped.sectionExists("Settings"));
+    for (int i = 0; i <= maximum; ++i) {
+        const QString text = shipped.readString("Tips", QString::number(i), "XXXX");
+        QVERIFY2(text != "XXXX" && text.size() < IniFile::kMaxValueLength, qPrintable(QString::number(i)));
+    }
+    QCOMPARE(shipped.keys("Tips").size(), maximum + 1);
+}
+
+QTEST_MAIN(TestTips)
+#include "TestTips.moc"
