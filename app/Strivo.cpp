@@ -268,6 +268,7 @@ void TForm1::connectHandlers()
     connect(PrintBarCode, &QPushButton::clicked, this, &TForm1::PrintBarCodeClick);
     connect(BuildGraphic, &QPushButton::clicked, this, &TForm1::BuildGraphicClick);
     connect(SpeedButton1, &QPushButton::clicked, this, &TForm1::SpeedButton1Click);
+    connect(PrintLabels, &QPushButton::clicked, this, &TForm1::PrintLabelsClick);
     connect(TipCheckBox, &QCheckBox::toggled, this, &TForm1::TipCheckBoxClick);
     PointSize->installEventFilter(this);
     BarTextInput->installEventFilter(this);
@@ -537,6 +538,19 @@ std::optional<ExportRequest> TForm1::exportRequest()
         return std::nullopt;
     return ExportRequest{BarTextOut->text(), QString::fromStdString(SelectFontFamily(*options)),
                          options->pointSize};
+}
+
+void TForm1::PrintLabelsClick()
+{
+    if (!BarcodeMade) {
+        showPreviewMessage(QStringLiteral("Please click \"Make\" before printing labels"));
+        focusInput();
+        return;
+    }
+    if (Form3) {
+        Form3->exec();
+        activateWindow();
+    }
 }
 
 void TForm1::SpeedButton1Click()

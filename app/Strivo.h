@@ -81,6 +81,7 @@ public:
     TWarningBox* WarningBox = nullptr;
     TConvert2* Convert2 = nullptr;
     QDialog* Tip = nullptr;
+    QDialog* Form3 = nullptr;
 
     // What the export draws now: the output field in the family and point
     // size of the options set now. Empty after the error box for a point size
@@ -101,6 +102,7 @@ public slots:
     void PrintBarCodeClick();
     void BuildGraphicClick();
     void SpeedButton1Click();
+    void PrintLabelsClick();
     void TipCheckBoxClick();
 
 protected:

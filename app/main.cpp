@@ -2,10 +2,13 @@
 #include "app/Strivo.h"
 #include "info/tips.h"
 #include "output/graphic.h"
+#include "output/labels.h"
 #include "output/warning.h"
 #include "platform/Desktop.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTextEdit>
 #include <QMessageBox>
 
 #include <exception>
@@ -25,6 +28,8 @@ int main(int argc, char* argv[])
         form1.WarningBox = &warningBox;
         TTip tip(desktop, &form1);
         form1.Tip = &tip;
+        TForm3 form3(desktop, &form1, form1.BarCodeOut, form1.BarTextInput);
+        form1.Form3 = &form3;
         TConvert2 convert2(desktop, &form1, [&form1] { return form1.exportRequest(); });
         form1.Convert2 = &convert2;
         form1.show();

@@ -31,6 +31,11 @@ QByteArray run(const QString& program, const QStringList& arguments, int timeout
 
 QString convertToPdf(const QString& document, const QString& workDir, const QString& fontDir)
 {
+    return convertToPdfs({document}, workDir, fontDir).value(0);
+}
+
+QStringList convertToPdfs(const QStringList& documents, const QString& workDir, const QString& fontDir)
+{
     // A fontconfig setup of its own that adds the fonts of the build.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!fontDir.isEmpty()) {
@@ -46,13 +51,16 @@ QString convertToPdf(const QString& document, const QString& workDir, const QStr
         }
     }
     const QString profile = QUrl::fromLocalFile(QDir(workDir).filePath(QStringLiteral("lo-profile"))).toString();
-    run(QStringLiteral("soffice"),
-        {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
-         QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), workDir,
-         document},
-        180000, environment);
-    const QString pdf = QDir(workDir).filePath(QFileInfo(document).completeBaseName() + QStringLiteral(".pdf"));
-    return QFileInfo::exists(pdf) ? pdf : QString();
+    const QStringList options = {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
+                                 QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                                 QStringLiteral("--outdir"), workDir};
+    run(QStringLiteral("soffice"), options + documents, 180000, environment);
+    QStringList pdfs;
+    for (const QString& document : documents) {
+        const QString pdf = QDir(workDir).filePath(QFileInfo(document).completeBaseName() + QStringLiteral(".pdf"));
+        pdfs << (QFileInfo::exists(pdf) ? pdf : QString());
+    }
+    return pdfs;
 }
 
 QString pdfFonts(const QString& pdf)

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 // Real document tools for the tests: LibreOffice to make PDFs, poppler to
 // read them back.
@@ -12,6 +13,8 @@
 // workDir), seeing the fonts of fontDir as if installed; returns the PDF's
 // path, or empty on failure.
 QString convertToPdf(const QString& document, const QString& workDir, const QString& fontDir = {});
+// Several documents in one LibreOffice run (its start-up is most of the time).
+QStringList convertToPdfs(const QStringList& documents, const QString& workDir, const QString& fontDir = {});
 
 // pdffonts' table for a PDF.
 QString pdfFonts(const QString& pdf);

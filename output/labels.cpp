@@ -1,0 +1,191 @@
+#include "output/labels.h"
+
+#include "output/ClipboardCopy.h"
+#include "output/LabelTemplates.h"
+#include "platform/Desktop.h"
+#include "platform/Placement.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <climits>
+
+namespace {
+
+struct Stock {
+    const char* caption;
+    const char* perSheet;
+    const char* number;
+};
+
+// L1..L9: size in inches, labels per sheet, stock number.
+constexpr Stock kStocks[] = {
+    {"1.75 x 0.50", "80", "5167"},  {"1.75 x 1.25", "32", "6570"}, {"2.625 x 1.00", "30", "5160"},
+    {"4.00 x 1.00", "20", "5161"},  {"4.00 x 1.33", "14", "5162"}, {"4.00 x 1.50", "12", "5197"},
+    {"4.00 x 2.00", "10", "5163"},  {"4.00 x 3.33", "6", "5164"},  {"Custom", "User defined", "---"},
+};
+
+const QString kCustomTemplate = QStringLiteral("custom.rtf");
+
+}  // namespace
+
+TForm3::TForm3(Desktop& desktop, QWidget* mainWindow, QTextEdit* preview, QWidget* input)
+    : QDialog(mainWindow)
+    , m_desktop(desktop)
+    , m_mainWindow(mainWindow)
+    , m_preview(preview)
+    , m_input(input)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Label Printing"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    Label1 = new QLabel(QStringLiteral("What size label do you want to print?"));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont bold = Label1->font();
+    bold.setBold(true);
+    Label1->setFont(bold);
+    layout->addWidget(Label1);
+
+    auto* columns = new QHBoxLayout;
+    Label = new QGroupBox(QStringLiteral("Label Size "));
+    Label->setObjectName(QStringLiteral("Label"));
+    GroupBox1 = new QGroupBox(QStringLiteral("Labels / Sheet "));
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox2 = new QGroupBox(QStringLiteral("Label Number "));
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    auto* sizes = new QVBoxLayout(Label);
+    auto* counts = new QVBoxLayout(GroupBox1);
+    auto* numbers = new QVBoxLayout(GroupBox2);
+    QRadioButton** buttons[] = {&L1, &L2, &L3, &L4, &L5, &L6, &L7, &L8, &L9};
+    for (int i = 0; i < 9; ++i) {
+        auto* button = new QRadioButton(QString::fromLatin1(kStocks[i].caption));
+        button->setObjectName(QStringLiteral("L%1").arg(i + 1));
+        *buttons[i] = button;
+        sizes->addWidget(button);
+        // Each count and number stands on its radio button's row.
+        for (auto [column, text] : {std::pair{counts, kStocks[i].perSheet}, std::pair{numbers, kStocks[i].number}}) {
+            auto* label = new QLabel(QString::fromLatin1(text));
+            label->setMinimumHeight(button->sizeHint().height());
+            column->addWidget(label);
+        }
+    }
+    L4->setChecked(true);
+    columns->addWidget(Label);
+    columns->addWidget(GroupBox1);
+    columns->addWidget(GroupBox2);
+    layout->addLayout(columns);
+
+    ExplainPaste = new QCheckBox(QStringLiteral("Explain how to paste a bar code on to a label"));
+    ExplainPaste->setObjectName(QStringLiteral("ExplainPaste"));
+    ExplainPaste->setToolTip(
+        QStringLiteral("Pop up a window explaining how to paste your bar code into your word processor"));
+    ExplainPaste->setChecked(true);
+    layout->addWidget(ExplainPaste);
+
+    auto* row = new QHBoxLayout;
+    ExitLabels = new QPushButton(QIcon::fromTheme(QStringLiteral("go-previous")), QStringLiteral("&Return"));
+    ExitLabels->setObjectName(QStringLiteral("ExitLabels"));
+    ExitLabels->setToolTip(QStringLiteral("Don't open the label template- return back to the utility"));
+    PrintLabels = new QPushButton(QIcon::fromTheme(QStringLiteral("document-print")), QStringLiteral("&Print Labels"));
+    PrintLabels->setObjectName(QStringLiteral("PrintLabels"));
+    PrintLabels->setToolTip(QStringLiteral("Open the selected label template in your word processor"));
+    for (QPushButton* button : {ExitLabels, PrintLabels})
+        button->setAutoDefault(false);
+    row->addWidget(ExitLabels);
+    row->addStretch();
+    row->addWidget(PrintLabels);
+    layout->addLayout(row);
+
+    connect(ExitLabels, &QPushButton::clicked, this, &TForm3::ExitLabelsClick);
+    connect(PrintLabels, &QPushButton::clicked, this, &TForm3::PrintLabelsClick);
+}
+
+QRadioButton* TForm3::stock(int number) const
+{
+    QRadioButton* const buttons[] = {L1, L2, L3, L4, L5, L6, L7, L8, L9};
+    return number >= 1 && number <= 9 ? buttons[number - 1] : nullptr;
+}
+
+int TForm3::labelSize() const
+{
+    for (int number = 1; number <= 8; ++number) {
+        if (stock(number)->isChecked())
+            return number;
+    }
+    return 9;
+}
+
+void TForm3::setLabelSize(int number)
+{
+    if (QRadioButton* button = stock(number))
+        button->setChecked(true);
+}
+
+bool TForm3::event(QEvent* event)
+{
+    if ((event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) && m_mainWindow)
+        placeBeside(this, m_mainWindow, QPoint(90, 25));
+    return QDialog::event(event);
+}
+
+void TForm3::ExitLabelsClick()
+{
+    if (m_input)
+        m_input->setFocus();
+    reject();
+}
+
+void TForm3::PrintLabelsClick()
+{
+    CopyPreviewToClipboard(m_preview);
+    if (m_input)
+        m_input->setFocus();
+
+    const int size = labelSize();
+    const QString file = size <= 8 ? QString::fromLatin1(kLabelSheets[size - 1].file.data(),
+                                                         qsizetype(kLabelSheets[size - 1].file.size()))
+                                   : kCustomTemplate;
+    QString documents = m_desktop.documentsFolder();
+    while (documents.endsWith(u'/') && documents.size() > 1)
+        documents.chop(1);
+    const QString folder = documents.isEmpty() ? QString() : documents + QStringLiteral("/Strivo");
+    const QString path = folder + u'/' + file;
+    const QPoint messageCorner = (m_mainWindow ? m_mainWindow->pos() : QPoint()) + QPoint(100, 100);
+    const bool tooLong = path.toUtf8().size() >= PATH_MAX;
+
+    if (folder.isEmpty() || tooLong || !QFileInfo(path).isFile()) {
+        const QString message =
+            size == 9 ? QStringLiteral("You have not yet defined a custom template. Make your\n"
+                                       "own label template, name the file custom.rtf, and place\n"
+                                       "this file in the:\n%1 folder.")
+                            .arg(folder)
+                      : QStringLiteral("The label template %1 is missing from the folder\n%2\n"
+                                       "Please re-install this product.")
+                            .arg(file, folder);
+        m_desktop.warning(message, messageCorner);
+        accept();
+        return;
+    }
+    if (ExplainPaste->isChecked()) {
+        m_desktop.warning(QStringLiteral("To add your bar code to a label, place\n"
+                                         "the cursor in any label on the form,\n"
+                                         "then on the menu bar click on Edit, Paste\n"
+                                         "or just enter a Ctrl-V."),
+                          messageCorner);
+    }
+    m_desktop.openUrl(QUrl::fromLocalFile(path));
+    accept();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDialog>
+
+class Desktop;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTextEdit;
+
+// The label dialog: pick a label stock; Print Labels copies the barcode and
+// opens that stock's RTF template from the data folder in the word processor.
+class TForm3 : public QDialog {
+    Q_OBJECT
+
+public:
+    // preview and input are the main window's: the barcode to copy, and the
+    // field that gets the focus back.
+    TForm3(Desktop& desktop, QWidget* mainWindow, QTextEdit* preview, QWidget* input);
+
+    // The checked stock, 1 (L1) to 9 (L9, the user's custom template).
+    int labelSize() const;
+    void setLabelSize(int number);
+
+    QLabel* Label1;
+    QGroupBox* Label;
+    QRadioButton* L1;
+    QRadioButton* L2;
+    QRadioButton* L3;
+    QRadioButton* L4;
+    QRadioButton* L5;
+    QRadioButton* L6;
+    QRadioButton* L7;
+    QRadioButton* L8;
+    QRadioButton* L9;
+    QGroupBox* GroupBox1;
+    QGroupBox* GroupBox2;
+    QCheckBox* ExplainPaste;
+    QPushButton* ExitLabels;
+    QPushButton* PrintLabels;
+
+public slots:
+    void PrintLabelsClick();
+    void ExitLabelsClick();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    QRadioButton* stock(int number) const;
+
+    Desktop& m_desktop;
+    QWidget* m_mainWindow;
+    QTextEdit* m_preview;
+    QWidget* m_input;
+};
