@@ -2,17 +2,24 @@
 
 #include "app/DataFolder.h"
 #include "app/IniFile.h"
+#include "app/Startup.h"
+#include "info/About.h"
+#include "info/tips.h"
+#include "info/update.h"
 #include "encoding/FontSelection.h"
 #include "output/BarcodeFonts.h"
 #include "output/ClipboardCopy.h"
 #include "output/SamplePage.h"
 #include "output/graphic.h"
+#include "output/labels.h"
 #include "output/warning.h"
 #include "platform/Desktop.h"
 #include "platform/Placement.h"
 #include "platform/Vendor.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QFileInfo>
@@ -268,6 +275,7 @@ void TForm1::connectHandlers()
     connect(PrintBarCode, &QPushButton::clicked, this, &TForm1::PrintBarCodeClick);
     connect(BuildGraphic, &QPushButton::clicked, this, &TForm1::BuildGraphicClick);
     connect(SpeedButton1, &QPushButton::clicked, this, &TForm1::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
     connect(PrintLabels, &QPushButton::clicked, this, &TForm1::PrintLabelsClick);
     connect(TipCheckBox, &QCheckBox::toggled, this, &TForm1::TipCheckBoxClick);
     PointSize->installEventFilter(this);
@@ -312,12 +320,203 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+void TForm1::warnAtMainWindow(const QString& text) { m_desktop.warning(text, pos() + QPoint(100, 100)); }
+
+// The start-up sequence, once, at the first activation of the window.
 void TForm1::FormStart()
 {
     // Recorded once: later changes of the current folder do not move the help file.
     m_helpFile = helpFileIn(m_desktop.currentFolder());
-    const QString dataFolder = DataFolderPath(m_desktop);
-    DataFolderPresent = !dataFolder.isEmpty() && QFileInfo(dataFolder).isDir();
+    if (Form2)
+        Form2->CurVersion->setText(QStringLiteral("V") + QString::fromLatin1(kVersion));
+    focusInput();
+    m_hints = new HintPolicy(this);  // hints stay up 6 seconds
+    qApp->installEventFilter(m_hints);
+    {
+        const QSignalBlocker quiet(PointSize);  // setting a text runs no handler
+        PointSize->setEditText(QStringLiteral("24"));
+    }
+
+    DataFolder = DataFolderPath(m_desktop);
+    DataFolderPresent = !DataFolder.isEmpty() && QFileInfo(DataFolder).isDir();
+    if (!DataFolderPresent) {
+        const QString named = DataFolder.isEmpty() ? m_desktop.documentsFolder() + QStringLiteral("/Strivo/") : DataFolder;
+        warnAtMainWindow(QStringLiteral("The folder %1 is missing, please re-install this product.").arg(named));
+    } else {
+        IniFile file(SettingsFilePath(m_desktop));
+        const QString error = file.sectionExists(QStringLiteral("Settings")) ? readSettings(file)
+                                                                             : writeFirstRunSettings(file);
+        if (!error.isEmpty()) {
+            m_desktop.showError(error);
+            return;
+        }
+    }
+    if (qint64(CurrentStamp) - InstallStamp <= 100)
+        startWithTip();
+    else
+        startWithUpdateOffer();
+}
+
+QString TForm1::readSettings(IniFile& file)
+{
+    const QString settings = QStringLiteral("Settings");
+    const int count = file.readInteger(settings, QStringLiteral("Count"), 10);
+    if (count == 1 || count == 10)
+        ClipboardWarningDue = true;
+    const qint64 next = qint64(count) + 1;
+    if (QString error = file.writeString(settings, QStringLiteral("Count"), QString::number(next)); !error.isEmpty())
+        return error;
+    if (next == 1) {
+        if (QString error = file.writeInteger(settings, QStringLiteral("InstDt"), MonthStamp(m_desktop.today()));
+            !error.isEmpty())
+            return error;
+    } else {
+        CurrentStamp = MonthStamp(m_desktop.today());
+        InstallStamp = file.readInteger(settings, QStringLiteral("InstDt"), 1001);
+    }
+    if (file.readBool(settings, QStringLiteral("HintsOff"), false))
+        m_hints->setHintsOff(true);
+
+    const int left = file.readInteger(settings, QStringLiteral("Left"), 0);
+    move(left, file.readInteger(settings, QStringLiteral("Top"), 0));
+    m_placed = true;
+
+    const QString type = file.readString(settings, QStringLiteral("Type"), QStringLiteral("S"));
+    (type == u"S" ? StandardButton : type == u"H" ? HumanButton : ITF14)->setChecked(true);
+    // After the type: the type's own handler sets the bearer box.
+    BearerBox->setChecked(file.readBool(settings, QStringLiteral("Bearer"), false));
+    const QString height = file.readString(settings, QStringLiteral("FontSize"), QStringLiteral("C"));
+    (height == u"B"   ? SizeB
+     : height == u"C" ? SizeC
+     : height == u"D" ? SizeD
+     : height == u"E" ? SizeE
+                      : SizeF)
+        ->setChecked(true);
+    {
+        const QSignalBlocker quiet(PointSize);
+        PointSize->setEditText(file.readString(settings, QStringLiteral("PointSize"), QStringLiteral("24")));
+    }
+    BarTextInput->setText(file.readString(settings, QStringLiteral("Data"), QStringLiteral("71234567890")));
+    CheckBox1->setChecked(file.readBool(settings, QStringLiteral("Checksum"), false));
+
+    if (Convert2) {
+        const QString resolution = file.readString(settings, QStringLiteral("Resolution"), QStringLiteral("600"));
+        Convert2->setResolution(resolution == u"1200" ? 1200 : resolution == u"900" ? 900 : resolution == u"600" ? 600 : 300);
+        const QString format = file.readString(settings, QStringLiteral("Format"), QStringLiteral("gif"));
+        Convert2->setFilterIndex(format == u"bmp" ? 1 : format == u"gif" ? 2 : format == u"jpg" ? 3 : 4);
+    }
+    if (Form3) {
+        const int size = file.readInteger(settings, QStringLiteral("LabelSize"), 4);
+        Form3->setLabelSize(size >= 1 && size <= 8 ? size : 9);
+        Form3->ExplainPaste->setChecked(file.readBool(settings, QStringLiteral("LabelExplain"), true));
+    }
+    return {};
+}
+
+QString TForm1::writeFirstRunSettings(IniFile& file)
+{
+    const QString settings = QStringLiteral("Settings");
+    const std::pair<const char*, QString> values[] = {
+        {"Count", QStringLiteral("1")},
+        {"Left", QString::number(pos().x())},
+        {"Top", QString::number(pos().y())},
+        {"Type", QStringLiteral("S")},
+        {"Bearer", QStringLiteral("0")},
+        {"FontSize", QStringLiteral("C")},
+        {"PointSize", QStringLiteral("24")},
+        {"Checksum", QStringLiteral("0")},
+        {"Data", QStringLiteral("1234567890")},
+        {"Resolution", QStringLiteral("600")},
+        {"Format", QStringLiteral("gif")},
+        {"LabelSize", QStringLiteral("4")},
+        {"LabelExplain", QStringLiteral("1")},
+        {"InstDt", QString::number(MonthStamp(m_desktop.today()))},
+    };
+    for (const auto& [key, value] : values) {
+        if (QString error = file.writeString(settings, QString::fromLatin1(key), value); !error.isEmpty())
+            return error;
+    }
+    return {};
+}
+
+void TForm1::startWithTip()
+{
+    const IniFile file(SettingsFilePath(m_desktop));
+    const QString section = QStringLiteral("TipoftheDay");
+    if (!DataFolderPresent || !file.sectionExists(section)) {
+        warnAtMainWindow(
+            QStringLiteral("The Tip-of-the-Day file could not be found! Please re-install this product."));
+        return;
+    }
+    TipCheckBox->setChecked(file.readBool(section, QStringLiteral("Enabled"), true));
+    if (TipCheckBox->isChecked() && Tip) {
+        Tip->exec();
+        activateWindow();
+        focusInput();
+    }
+}
+
+void TForm1::startWithUpdateOffer()
+{
+    if (Form4) {
+        Form4->StopUpdateRequested = false;
+        Form4->exec();
+        activateWindow();
+        if (Form4->StopUpdateRequested) {
+            IniFile file(SettingsFilePath(m_desktop));
+            if (QString error = file.writeInteger(QStringLiteral("Settings"), QStringLiteral("InstDt"),
+                                                  MonthStamp(m_desktop.today()));
+                !error.isEmpty()) {
+                m_desktop.showError(error);
+                return;
+            }
+            Form4->StopUpdateRequested = false;
+        }
+    }
+    const IniFile file(SettingsFilePath(m_desktop));
+    TipCheckBox->setChecked(file.readBool(QStringLiteral("TipoftheDay"), QStringLiteral("Enabled"), true));
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // A failed save is reported; the program still closes rather than trap
+    // the user in a window that cannot be left.
+    if (const QString error = FormClose(); !error.isEmpty())
+        m_desktop.showError(error);
+    QMainWindow::closeEvent(event);
+}
+
+QString TForm1::FormClose()
+{
+    if (!DataFolderPresent)
+        return {};
+    IniFile file(SettingsFilePath(m_desktop));
+    const QString settings = QStringLiteral("Settings");
+    const auto yesNo = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    int labelSize = 9;
+    if (Form3)
+        labelSize = Form3->labelSize();
+    const int filter = Convert2 ? Convert2->filterIndex() : 2;
+    const std::tuple<QString, const char*, QString> values[] = {
+        {QStringLiteral("TipoftheDay"), "Enabled", yesNo(TipCheckBox->isChecked())},
+        {settings, "Left", QString::number(pos().x())},
+        {settings, "Top", QString::number(pos().y())},
+        {settings, "Type", StandardButton->isChecked() ? QStringLiteral("S") : HumanButton->isChecked() ? QStringLiteral("H") : QStringLiteral("I")},
+        {settings, "Bearer", yesNo(BearerBox->isChecked())},
+        {settings, "FontSize", QString(QChar(u'B' + int(readOptionsButSize().height)))},
+        {settings, "PointSize", PointSize->currentText()},
+        {settings, "Checksum", yesNo(CheckBox1->isChecked())},
+        {settings, "Data", BarTextInput->text()},
+        {settings, "Resolution", QString::number(Convert2 ? Convert2->resolution() : 600)},
+        {settings, "Format", filter == 1 ? QStringLiteral("bmp") : filter == 2 ? QStringLiteral("gif") : filter == 3 ? QStringLiteral("jpg") : QStringLiteral("png")},
+        {settings, "LabelSize", QString::number(labelSize)},
+        {settings, "LabelExplain", yesNo(Form3 ? Form3->ExplainPaste->isChecked() : true)},
+    };
+    for (const auto& [section, key, value] : values) {
+        if (QString error = file.writeString(section, QString::fromLatin1(key), value); !error.isEmpty())
+            return error;
+    }
+    return {};
 }
 
 std::optional<int> TForm1::convertPointSize(const QString& text)
@@ -551,6 +750,14 @@ void TForm1::PrintLabelsClick()
         Form3->exec();
         activateWindow();
     }
+}
+
+void TForm1::SpeedButton2Click()
+{
+    if (Form2)
+        Form2->exec();
+    activateWindow();
+    focusInput();
 }
 
 void TForm1::SpeedButton1Click()

@@ -19,7 +19,13 @@ class QPushButton;
 class QRadioButton;
 class QTextEdit;
 class QToolButton;
+class HintPolicy;
+class IniFile;
 class TConvert2;
+class TForm2;
+class TForm3;
+class TForm4;
+class TTip;
 class TWarningBox;
 struct ExportRequest;
 
@@ -79,9 +85,11 @@ public:
 
     // The dialogs, created once after this window and owned by the program entry.
     TWarningBox* WarningBox = nullptr;
+    TTip* Tip = nullptr;
+    TForm2* Form2 = nullptr;
+    TForm3* Form3 = nullptr;
     TConvert2* Convert2 = nullptr;
-    QDialog* Tip = nullptr;
-    QDialog* Form3 = nullptr;
+    TForm4* Form4 = nullptr;
 
     // What the export draws now: the output field in the family and point
     // size of the options set now. Empty after the error box for a point size
@@ -104,9 +112,11 @@ public slots:
     void SpeedButton1Click();
     void PrintLabelsClick();
     void TipCheckBoxClick();
+    void SpeedButton2Click();
 
 protected:
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -114,6 +124,12 @@ private:
     void buildControls();
     void connectHandlers();
     void FormStart();
+    QString readSettings(IniFile& file);
+    QString writeFirstRunSettings(IniFile& file);
+    void startWithTip();
+    void startWithUpdateOffer();
+    QString FormClose();
+    void warnAtMainWindow(const QString& text);
     bool RestyleShownBarcode();
     void ClearShownBarcode();
     void focusInput();
@@ -124,6 +140,10 @@ private:
     bool Itf14Selected = false;
     bool ClipboardWarningDue = false;
     bool DataFolderPresent = false;
+    QString DataFolder;
+    int CurrentStamp = 0;
+    int InstallStamp = 0;
+    HintPolicy* m_hints = nullptr;
     bool m_started = false;
     bool m_placed = false;
     QString m_helpFile;

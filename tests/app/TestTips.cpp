@@ -1,4 +1,5 @@
 #include "FakeDesktop.h"
+#include "ModalCloser.h"
 
 #include "app/IniFile.h"
 #include "app/Strivo.h"
@@ -169,12 +170,15 @@ void TestTips::reopeningShowsTheNextTip()
 void TestTips::tipsButtonAndCheckBox()
 {
     writeTips(3, "Position=0\nMaximum=2\n");
+    ModalCloser closer;
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));  // the first activation finds the data folder
     QVERIFY(form->dataFolderPresent());
-    QTimer::singleShot(0, this, [this] { tip->ExitTips->click(); });
-    form->findChild<QPushButton*>("SpeedButton1")->click();
+    QCOMPARE(closer.seen, QStringList{"Tip"});  // the tip of the start-up
     QCOMPARE(position(), 1);
+    form->findChild<QPushButton*>("SpeedButton1")->click();
+    QCOMPARE(closer.seen, QStringList({"Tip", "Tip"}));
+    QCOMPARE(position(), 2);
     QTRY_COMPARE(QApplication::focusWidget(), form->findChild<QWidget*>("BarTextInput"));
 
     QCheckBox* enabled = form->findChild<QCheckBox*>("TipCheckBox");

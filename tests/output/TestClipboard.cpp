@@ -77,6 +77,9 @@ void TestClipboard::init()
     form->WarningBox = warningBox.get();
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    // The start-up ran; its warnings (no data folder here) are not these tests' subject.
+    desktop->warnings.clear();
+    desktop->warningPositions.clear();
     QApplication::clipboard()->setText(QStringLiteral("old content"));
     noteShown = 0;
 }

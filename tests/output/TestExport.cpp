@@ -105,6 +105,9 @@ void TestExport::init()
     form->Convert2 = convert.get();
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    // The start-up ran; its warnings (no data folder here) are not these tests' subject.
+    desktop->warnings.clear();
+    desktop->warningPositions.clear();
 }
 
 void TestExport::cleanup()

@@ -106,6 +106,9 @@ void TestLabels::init()
     form->Form3 = dialog.get();
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    // The start-up ran; its warnings (no data folder here) are not these tests' subject.
+    desktop->warnings.clear();
+    desktop->warningPositions.clear();
     QApplication::clipboard()->setText("old content");
 }
 

@@ -94,6 +94,9 @@ void TestSamplePage::init()
     dir = std::make_unique<QTemporaryDir>();
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    // The start-up ran; its warnings (no data folder here) are not these tests' subject.
+    desktop->warnings.clear();
+    desktop->warningPositions.clear();
 }
 
 void TestSamplePage::cleanup()

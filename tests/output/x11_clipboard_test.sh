@@ -7,6 +7,10 @@ strivo=$1
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 export HOME="$work" XDG_CONFIG_HOME="$work/.config" XDG_DATA_HOME="$work/.local/share"
+# A data folder as installed, with the Tip of the Day off so nothing stands in front.
+mkdir -p "$work/Documents"
+"$(dirname "$strivo")/strivo-setup" >/dev/null
+sed -i 's/^\[TipoftheDay\]$/[TipoftheDay]\nEnabled=0/' "$work/Documents/Strivo/strivotips.ini"
 
 "$strivo" >"$work/strivo.log" 2>&1 &
 pid=$!

@@ -1,0 +1,130 @@
+#include "info/About.h"
+
+#include "platform/Desktop.h"
+#include "platform/Placement.h"
+#include "platform/Vendor.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+
+QLabel* line(QWidget* parent, const char* name, const QString& text, QRect geometry)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setAutoFillBackground(true);  // white behind each line, over the picture
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    label->setPalette(palette);
+    return label;
+}
+
+}  // namespace
+
+QString ManualPath()
+{
+    // Installed beside the data: bin/../share/strivo/strivois.pdf.
+    const QString installed = QDir(QCoreApplication::applicationDirPath())
+                                  .absoluteFilePath(QStringLiteral("../share/strivo/strivois.pdf"));
+    return QFileInfo::exists(installed) ? QDir::cleanPath(installed)
+                                        : QDir::current().absoluteFilePath(QStringLiteral("strivois.pdf"));
+}
+
+TForm2::TForm2(Desktop& desktop, QWidget* mainWindow, QWidget* input)
+    : QDialog(mainWindow)
+    , m_desktop(desktop)
+    , m_mainWindow(mainWindow)
+    , m_input(input)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("About"));
+    const QPixmap picture(QStringLiteral(":/info/about.png"));
+    setFixedSize(picture.size());
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(picture);
+    Image1->setGeometry(rect());
+
+    StaticText7 = line(this, "StaticText7", QStringLiteral("Strivo Utility"), QRect(20, 18, 380, 24));
+    QFont title = StaticText7->font();
+    title.setBold(true);
+    title.setPointSizeF(title.pointSizeF() * 1.4);
+    StaticText7->setFont(title);
+    StaticText1 = line(this, "StaticText1", QString::fromUtf8(kVendorName), QRect(20, 52, 250, 20));
+    StaticText2 = line(this, "StaticText2", QString::fromUtf8(kVendorAddressLine1), QRect(20, 74, 250, 20));
+    StaticText3 = line(this, "StaticText3", QString::fromUtf8(kVendorAddressLine2), QRect(20, 96, 250, 20));
+    StaticText4 = line(this, "StaticText4", QString::fromUtf8(kVendorPhoneLine), QRect(20, 118, 250, 20));
+    StaticText5 = line(this, "StaticText5", QString::fromUtf8(kVendorFaxLine), QRect(20, 140, 250, 20));
+    CurVersion = line(this, "CurVersion", QStringLiteral("V"), QRect(320, 52, 80, 20));
+    QFont link = CurVersion->font();
+    link.setUnderline(true);
+    CurVersion->setFont(link);
+    CurVersion->setForegroundRole(QPalette::Link);
+    CurVersion->setCursor(Qt::PointingHandCursor);
+    CurVersion->setToolTip(QStringLiteral("Check for a newer version"));
+    CurVersion->installEventFilter(this);
+    StaticText8 = new QLabel(this);
+    StaticText8->setObjectName(QStringLiteral("StaticText8"));
+    StaticText8->setGeometry(14, 172, 400, 20);
+    QFont small = StaticText8->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    StaticText8->setFont(small);
+
+    BitBtn2 = new QPushButton(QIcon::fromTheme(QStringLiteral("help-contents")), QStringLiteral("Manual"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setToolTip(QStringLiteral("Display the product manual"));
+    BitBtn2->setAutoDefault(false);
+    BitBtn2->adjustSize();
+    BitBtn2->move(14, height() - BitBtn2->height() - 8);
+    BitBtn1 = new QPushButton(QIcon::fromTheme(QStringLiteral("window-close"), QIcon(QStringLiteral(":/info/close.png"))),
+                              QString(), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setToolTip(QStringLiteral("Return to the program"));
+    BitBtn1->setAutoDefault(false);
+    BitBtn1->setFixedSize(40, BitBtn2->height());
+    BitBtn1->move(230, height() - BitBtn1->height() - 8);
+
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm2::BitBtn2Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool TForm2::event(QEvent* event)
+{
+    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QDialog::event(event);
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == CurVersion && event->type() == QEvent::MouseButtonRelease) {
+        CurVersionClick();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TForm2::FormActivate()
+{
+    if (m_mainWindow)
+        placeBeside(this, m_mainWindow, QPoint(116, 109));
+    StaticText8->setText(QString::fromUtf8(kCopyright));
+    CurVersion->setText(QStringLiteral("V") + QString::fromLatin1(kVersion));
+}
+
+void TForm2::CurVersionClick()
+{
+    if (m_input)
+        m_input->setFocus();
+    m_desktop.openUrl(QUrl(QString::fromLatin1(kVersionCheckUrl) + QString::fromLatin1(kVersion)));
+}
+
+void TForm2::BitBtn2Click() { m_desktop.openUrl(QUrl::fromLocalFile(ManualPath())); }
