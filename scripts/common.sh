@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fontconfig fonts-liberation
   python3-fonttools fonts-ocr-b
+  fp-utils
 )
 
 # What only the tests need: real barcode readers, PDF tools and a word processor.
