@@ -2,12 +2,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 
 QString barcodeFontFolder()
 {
-    return QDir(QCoreApplication::applicationDirPath())
-        .absoluteFilePath(QStringLiteral("../share/strivo/fonts"));
+    // The build tree keeps them beside the data; a package puts them where
+    // fontconfig finds them for every program.
+    const QDir bin(QCoreApplication::applicationDirPath());
+    const QString built = bin.absoluteFilePath(QStringLiteral("../share/strivo/fonts"));
+    return QFileInfo(built).isDir() ? built : bin.absoluteFilePath(QStringLiteral("../share/fonts/truetype/strivo"));
 }
 
 QStringList loadBarcodeFonts(const QString& folder)

@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-// The folder of the generated barcode fonts beside the program:
-// bin/../share/strivo/fonts, in the build tree and when installed.
+// The folder of the barcode fonts beside the program: bin/../share/strivo/fonts
+// in the build tree, bin/../share/fonts/truetype/strivo when installed.
 QString barcodeFontFolder();
 
 // Loads every barcode font of the folder for this process, so the preview,

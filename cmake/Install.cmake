@@ -1,0 +1,60 @@
+# What `cmake --install` lays out, and the Debian package made of it.
+include(GNUInstallDirs)
+
+install(TARGETS strivo strivo-encode strivo-render strivo-setup RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(PROGRAMS data/desktop/strivo-launch DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# Fonts where fontconfig finds them for every program (the program loads
+# them from there too).
+install(DIRECTORY ${STRIVO_FONT_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/fonts/truetype/strivo
+        FILES_MATCHING PATTERN "*.ttf")
+install(DIRECTORY ${CMAKE_BINARY_DIR}/share/strivo/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/strivo/data)
+install(FILES ${CMAKE_BINARY_DIR}/share/strivo/strivois.pdf ${CMAKE_BINARY_DIR}/share/strivo/strivo.chm
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/strivo)
+
+install(FILES data/desktop/example.strivo.Strivo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES data/desktop/example.strivo.Strivo.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES data/desktop/strivo.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(size 16 32 48 64 128 256)
+  install(FILES data/desktop/strivo-${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME strivo.png)
+endforeach()
+
+# Manual pages and Debian's copyright and changelog, compressed as Debian wants.
+set(compressed)
+foreach(page strivo.1 strivo-encode.1)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/man/${page}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+    COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/data/man/${page} > ${CMAKE_BINARY_DIR}/man/${page}.gz
+    DEPENDS ${PROJECT_SOURCE_DIR}/data/man/${page})
+  list(APPEND compressed ${CMAKE_BINARY_DIR}/man/${page}.gz)
+  install(FILES ${CMAKE_BINARY_DIR}/man/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/man/changelog.gz
+  COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/data/changelog > ${CMAKE_BINARY_DIR}/man/changelog.gz
+  DEPENDS ${PROJECT_SOURCE_DIR}/data/changelog)
+list(APPEND compressed ${CMAKE_BINARY_DIR}/man/changelog.gz)
+add_custom_target(compressed_docs ALL DEPENDS ${compressed})
+install(FILES data/copyright ${CMAKE_BINARY_DIR}/man/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/strivo)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME strivo)
+set(CPACK_PACKAGE_VERSION 6.0)
+set(CPACK_PACKAGE_CONTACT "Strivo Barcode Software <support@strivo.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "barcode maker for Interleaved 2 of 5 and ITF-14 fonts")
+# CPack puts the summary above this as the synopsis.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Strivo turns a number into the character string that prints an Interleaved
+2 of 5 or ITF-14 barcode when set in one of its 25 barcode fonts, which it
+installs. It previews the barcode, copies it with its font, prints sample
+pages, exports images and opens label sheet templates. strivo-encode does the
+same from the command line.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fontconfig, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libreoffice-writer, xchm")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.strivo.example/")
+set(CPACK_STRIP_FILES ON)
+include(CPack)
