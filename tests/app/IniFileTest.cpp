@@ -3,6 +3,7 @@
 #include "app/IniFile.h"
 
 #include "FakeDesktop.h"
+#include "FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -177,14 +176,7 @@ TEST_F(IniFileTest, FailedWriteLosesNothing)
     const QByteArray before = "[S]\n" + QByteArray(4000, 'k') + "=1\n";
     const QString path = file(before);
     IniFile ini(path);
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 2000;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const QString error = ini.writeString("S", "other", "2");
-    setrlimit(RLIMIT_FSIZE, &saved);
+    const QString error = WithFileSizeLimit(2000, [&] { return ini.writeString("S", "other", "2"); });
     EXPECT_EQ(error, QStringLiteral("Unable to write to ") + path);
     EXPECT_EQ(readAll(path), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);

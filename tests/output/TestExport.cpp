@@ -1,5 +1,6 @@
 #include "BarcodeImages.h"
 #include "FakeDesktop.h"
+#include "FileSizeLimit.h"
 
 #include "app/Strivo.h"
 #include "encoding/FontSelection.h"
@@ -20,8 +21,6 @@
 #include <QtTest>
 
 #include <cmath>
-#include <csignal>
-#include <sys/resource.h>
 #include <memory>
 
 namespace {
@@ -238,14 +237,7 @@ void TestExport::failedWriteLeavesNothing()
     // A disk that fills up halfway through the file: files may grow to 1000
     // bytes only, and the BMP needs more.
     const QString full = dir->filePath("full.bmp");
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 1000;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const QString error = WriteBarcodeImage(image, full, ImageFormat::Bmp);
-    setrlimit(RLIMIT_FSIZE, &saved);
+    const QString error = WithFileSizeLimit(1000, [&] { return WriteBarcodeImage(image, full, ImageFormat::Bmp); });
     QVERIFY(error.contains(full));
     QVERIFY(!QFile::exists(full));
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
