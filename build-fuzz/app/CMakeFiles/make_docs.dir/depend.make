@@ -1,0 +1,2 @@
+# Empty dependencies file for make_docs.
+# This may be replaced when dependencies are built.

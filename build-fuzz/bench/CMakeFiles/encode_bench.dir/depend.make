@@ -1,0 +1,2 @@
+# Empty dependencies file for encode_bench.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,22 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/main/cli/EncodeCommand.cpp" "cli/CMakeFiles/encode_command.dir/EncodeCommand.cpp.o" "gcc" "cli/CMakeFiles/encode_command.dir/EncodeCommand.cpp.o.d"
+  "/work/main/cli/EncodeRequest.cpp" "cli/CMakeFiles/encode_command.dir/EncodeRequest.cpp.o" "gcc" "cli/CMakeFiles/encode_command.dir/EncodeRequest.cpp.o.d"
+  "/work/main/build-fuzz/cli/encode_command_autogen/mocs_compilation.cpp" "cli/CMakeFiles/encode_command.dir/encode_command_autogen/mocs_compilation.cpp.o" "gcc" "cli/CMakeFiles/encode_command.dir/encode_command_autogen/mocs_compilation.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/main/build-fuzz/encoding/CMakeFiles/encoding.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

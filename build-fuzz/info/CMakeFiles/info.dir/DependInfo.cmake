@@ -1,0 +1,24 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/main/info/About.cpp" "info/CMakeFiles/info.dir/About.cpp.o" "gcc" "info/CMakeFiles/info.dir/About.cpp.o.d"
+  "/work/main/build-fuzz/info/info_autogen/mocs_compilation.cpp" "info/CMakeFiles/info.dir/info_autogen/mocs_compilation.cpp.o" "gcc" "info/CMakeFiles/info.dir/info_autogen/mocs_compilation.cpp.o.d"
+  "/work/main/info/tips.cpp" "info/CMakeFiles/info.dir/tips.cpp.o" "gcc" "info/CMakeFiles/info.dir/tips.cpp.o.d"
+  "/work/main/info/update.cpp" "info/CMakeFiles/info.dir/update.cpp.o" "gcc" "info/CMakeFiles/info.dir/update.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/main/build-fuzz/app/CMakeFiles/strivo_settings.dir/DependInfo.cmake"
+  "/work/main/build-fuzz/platform/CMakeFiles/platform.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

@@ -1,0 +1,2 @@
+# Empty dependencies file for info.
+# This may be replaced when dependencies are built.

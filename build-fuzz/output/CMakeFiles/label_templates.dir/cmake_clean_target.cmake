@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "liblabel_templates.a"
+)

@@ -1,0 +1,21 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/main/platform/Desktop.cpp" "platform/CMakeFiles/platform.dir/Desktop.cpp.o" "gcc" "platform/CMakeFiles/platform.dir/Desktop.cpp.o.d"
+  "/work/main/platform/Placement.cpp" "platform/CMakeFiles/platform.dir/Placement.cpp.o" "gcc" "platform/CMakeFiles/platform.dir/Placement.cpp.o.d"
+  "/work/main/build-fuzz/platform/platform_autogen/mocs_compilation.cpp" "platform/CMakeFiles/platform.dir/platform_autogen/mocs_compilation.cpp.o" "gcc" "platform/CMakeFiles/platform.dir/platform_autogen/mocs_compilation.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")
