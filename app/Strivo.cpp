@@ -236,6 +236,8 @@ void TForm1::buildControls()
     BarCodeOut = named(new QTextEdit, "BarCodeOut",
                        QStringLiteral("This is what your bar code will look like"));
     BarCodeOut->setAcceptRichText(true);
+    // Every re-style would otherwise add to an undo history that only grows.
+    BarCodeOut->setUndoRedoEnabled(false);
     BarCodeOut->setFixedHeight(53);
     // A barcode broken over two lines scans as two wrong ones.
     BarCodeOut->setLineWrapMode(QTextEdit::NoWrap);
