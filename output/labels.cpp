@@ -1,5 +1,6 @@
 #include "output/labels.h"
 
+#include "app/DataFolder.h"
 #include "output/ClipboardCopy.h"
 #include "output/LabelTemplates.h"
 #include "platform/Desktop.h"
@@ -19,7 +20,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include <climits>
 
 namespace {
 
@@ -158,15 +158,13 @@ void TForm3::PrintLabelsClick()
     const QString file = size <= 8 ? QString::fromLatin1(kLabelSheets[size - 1].file.data(),
                                                          qsizetype(kLabelSheets[size - 1].file.size()))
                                    : kCustomTemplate;
-    QString documents = m_desktop.documentsFolder();
-    while (documents.endsWith(u'/') && documents.size() > 1)
-        documents.chop(1);
-    const QString folder = documents.isEmpty() ? QString() : documents + QStringLiteral("/Strivo");
-    const QString path = folder + u'/' + file;
+    // Messages name the folder without its trailing slash.
+    QString folder = DataFolderPath(m_desktop);
+    folder.chop(1);
+    const QString path = DataFilePath(m_desktop, file);
     const QPoint messageCorner = (m_mainWindow ? m_mainWindow->pos() : QPoint()) + QPoint(100, 100);
-    const bool tooLong = path.toUtf8().size() >= PATH_MAX;
 
-    if (folder.isEmpty() || tooLong || !QFileInfo(path).isFile()) {
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
         const QString message =
             size == 9 ? QStringLiteral("You have not yet defined a custom template. Make your\n"
                                        "own label template, name the file custom.rtf, and place\n"
