@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libstrivo_app.a"
-)

@@ -1,5 +1,0 @@
-
-# Per-language clean rules from dependency scanning.
-foreach(lang )
-  include(CMakeFiles/strivo_app_other_files.dir/cmake_clean_${lang}.cmake OPTIONAL)
-endforeach()

@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libencode_command.a"
-)

@@ -1,9 +1,0 @@
-file(REMOVE_RECURSE
-  "CMakeFiles/info_resources_1_autogen"
-  "info_resources_1_autogen/mocs_compilation.cpp"
-)
-
-# Per-language clean rules from dependency scanning.
-foreach(lang )
-  include(CMakeFiles/info_resources_1_autogen.dir/cmake_clean_${lang}.cmake OPTIONAL)
-endforeach()

@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "liblabel_templates.a"
-)
