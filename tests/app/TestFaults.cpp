@@ -1,6 +1,6 @@
 #include "FakeDesktop.h"
 #include "FileSizeLimit.h"
-#include "ModalCloser.h"
+#include "ProgramRun.h"
 
 #include "app/IniFile.h"
 #include "app/Program.h"
@@ -16,7 +16,7 @@
 // The start-up and the save at close on broken data folders: each gives its
 // message, the program goes on, and the settings file on disk is always the
 // old one or the new one.
-class TestFaults : public QObject {
+class TestFaults : public QObject, ProgramRun {
     Q_OBJECT
 
 private slots:
@@ -40,7 +40,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("not a folder");
         file.close();
-        start();
+        start(*desktop);
         QCOMPARE(desktop->warnings.value(0), QStringLiteral("The folder %1/Strivo/ is missing, please re-install this product.").arg(dir->path()));
         stop();
         QVERIFY(desktop->errors.isEmpty());
@@ -58,7 +58,7 @@ private slots:
     {
         QFETCH(QString, documents);
         desktop->documents = documents;
-        start();
+        start(*desktop);
         QCOMPARE(desktop->warnings.size(), 2);  // the folder, then the tip file
         QVERIFY(desktop->warnings[0].startsWith(QStringLiteral("The folder ") + documents + QStringLiteral("/Strivo/")));
         QVERIFY(!program->Form1.dataFolderPresent());
@@ -70,7 +70,7 @@ private slots:
     {
         const QString path = dir->filePath("Strivo/strivotips.ini");
         QVERIFY(QDir().mkpath(path));
-        start();
+        start(*desktop);
         QCOMPARE(desktop->errors, QStringList{QStringLiteral("Unable to write to ") + path});
         program->Form1.findChild<QCheckBox*>("TipCheckBox")->click();
         stop();
@@ -87,7 +87,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[TipoftheDay]\nEnabled=0\n[Tips]\n0=" + QByteArray(3000, 't') + "\n[Settings]\nCount=4\nInstDt=2612\n");
         file.close();
-        start();
+        start(*desktop);
         QFile reread(path);
         QVERIFY(reread.open(QIODevice::ReadOnly));
         const QByteArray beforeClose = reread.readAll();
@@ -103,24 +103,8 @@ private slots:
     }
 
 private:
-    void start()
-    {
-        program = std::make_unique<Program>(*desktop);
-        closer = std::make_unique<ModalCloser>();
-        program->Form1.show();
-        QVERIFY(QTest::qWaitForWindowActive(&program->Form1));
-    }
-    void stop()
-    {
-        program->Form1.close();
-        closer.reset();
-        program.reset();
-    }
-
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<FakeDesktop> desktop;
-    std::unique_ptr<Program> program;
-    std::unique_ptr<ModalCloser> closer;
 };
 
 QTEST_MAIN(TestFaults)

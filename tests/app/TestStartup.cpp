@@ -1,5 +1,5 @@
 #include "FakeDesktop.h"
-#include "ModalCloser.h"
+#include "ProgramRun.h"
 
 #include "app/IniFile.h"
 #include "app/Program.h"
@@ -29,7 +29,7 @@ const QString kTipFileMissing = "The Tip-of-the-Day file could not be found! Ple
 }  // namespace
 
 // The start-up sequence and the save at close, over real settings files.
-class TestStartup : public QObject {
+class TestStartup : public QObject, ProgramRun {
     Q_OBJECT
 
 private slots:
@@ -62,27 +62,11 @@ private:
     }
     QString settingsPath() { return dir->filePath("Strivo/strivotips.ini"); }
     QString setting(const char* key) { return IniFile(settingsPath()).readString("Settings", key, "absent"); }
-    // Starts the program; answer acts on each modal dialog of the start-up.
-    void start(std::function<void(QDialog*)> answer = {})
-    {
-        program = std::make_unique<Program>(*desktop);
-        closer = std::make_unique<ModalCloser>(std::move(answer));
-        program->Form1.show();
-        QVERIFY(QTest::qWaitForWindowActive(&program->Form1));
-    }
-    void stop()
-    {
-        program->Form1.close();
-        closer.reset();
-        program.reset();
-    }
     template <typename T>
     T* main(const char* name) { return program->Form1.findChild<T*>(name); }
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<FakeDesktop> desktop;
-    std::unique_ptr<Program> program;
-    std::unique_ptr<ModalCloser> closer;
 };
 
 void TestStartup::init()
@@ -111,7 +95,7 @@ void TestStartup::monthStamp()
 void TestStartup::firstRunWritesTheSettings()
 {
     writeFile(kTipsOnly);
-    start();
+    start(*desktop);
     QByteArray expected = kTipsOnly;
     const QPoint corner = program->Form1.pos();
     expected += QStringLiteral("[Settings]\nCount=1\nLeft=%1\nTop=%2\nType=S\nBearer=0\nFontSize=C\nPointSize=24\n"
@@ -135,7 +119,7 @@ void TestStartup::firstRunWritesTheSettings()
 void TestStartup::firstRunWithoutFile()
 {
     QDir().mkpath(dir->filePath("Strivo"));
-    start();
+    start(*desktop);
     QCOMPARE(setting("Count"), QStringLiteral("1"));
     QCOMPARE(IniFile(settingsPath()).keys("Settings").size(), 14);
     QCOMPARE(desktop->warnings, QStringList{kTipFileMissing});
@@ -160,7 +144,7 @@ void TestStartup::countArmsTheClipboardNote()
     QFETCH(bool, armed);
     QFETCH(QString, next);
     writeFile(QByteArray(kTipsOnly) + "[Settings]\nInstDt=2611\n" + count);
-    start();
+    start(*desktop);
     QCOMPARE(program->Form1.clipboardWarningDue(), armed);
     QCOMPARE(setting("Count"), next);
     QCOMPARE(setting("InstDt"), QStringLiteral("2611"));
@@ -169,7 +153,7 @@ void TestStartup::countArmsTheClipboardNote()
 void TestStartup::countZeroStartsAgain()
 {
     writeFile(QByteArray(kTipsOnly) + "[Settings]\nCount=0\nInstDt=1001\n");
-    start();
+    start(*desktop);
     QCOMPARE(setting("Count"), QStringLiteral("1"));
     QCOMPARE(setting("InstDt"), QStringLiteral("2612"));
     QCOMPARE(closer->seen, QStringList{"Tip"});  // not the offer, although 1001 is long ago
@@ -193,7 +177,7 @@ void TestStartup::updateOfferAfterTwelveMonths()
     QFETCH(QString, shown);
     desktop->date = today;
     writeFile(QByteArray(kTipsOnly) + "[Settings]\nCount=5\n" + instDt);
-    start();
+    start(*desktop);
     QCOMPARE(closer->seen, QStringList{shown});
 }
 
@@ -214,7 +198,7 @@ void TestStartup::offerButtons()
     QFETCH(QString, instDt);
     QFETCH(int, urls);
     writeFile(QByteArray(kTipsOff) + "[Settings]\nCount=5\nInstDt=1204\n");
-    start([&](QDialog* dialog) {
+    start(*desktop, [&](QDialog* dialog) {
         if (!button.isEmpty())
             dialog->findChild<QPushButton*>(button)->click();
     });
@@ -225,7 +209,7 @@ void TestStartup::offerButtons()
     QVERIFY(!main<QCheckBox>("TipCheckBox")->isChecked());  // the stored "Enabled", and no tip
     stop();
     // After Stop the next start shows the tip again; otherwise the offer.
-    start();
+    start(*desktop);
     QCOMPARE(closer->seen, QStringList{button == "StopUpdateCheck" ? QString() : "Form4"}.filter(QRegularExpression(".")));
 }
 
@@ -261,7 +245,7 @@ void TestStartup::settingsFillTheWindows()
     QFETCH(QPoint, corner);
     QFETCH(QString, data);
     writeFile(QByteArray(kTipsOnly) + "[Settings]\nCount=3\nInstDt=2612\n" + settings);
-    start();
+    start(*desktop);
     QVERIFY(main<QRadioButton>(kind.toLatin1())->isChecked());
     QCOMPARE(main<QCheckBox>("BearerBox")->isChecked(), bearer);
     QVERIFY(main<QRadioButton>(height.toLatin1())->isChecked());
@@ -280,7 +264,7 @@ void TestStartup::settingsFillTheWindows()
 void TestStartup::hintsOff()
 {
     writeFile(QByteArray(kTipsOff) + "[Settings]\nCount=3\nInstDt=2612\nHintsOff=1\n");
-    start();
+    start(*desktop);
     QWidget* make = main<QWidget>("MakeBarCodeClick");
     QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), make->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(make, &help);
@@ -291,7 +275,7 @@ void TestStartup::hintsOff()
 
 void TestStartup::missingDataFolder()
 {
-    start();
+    start(*desktop);
     QCOMPARE(desktop->warnings,
              QStringList({QStringLiteral("The folder %1/Strivo/ is missing, please re-install this product.").arg(dir->path()),
                           kTipFileMissing}));
@@ -305,7 +289,7 @@ void TestStartup::missingDataFolder()
 void TestStartup::closeSavesEverythingAndNextRunRestoresIt()
 {
     writeFile(QByteArray(kTipsOff) + "[Settings]\nCount=3\nInstDt=2612\n");
-    start();
+    start(*desktop);
     main<QRadioButton>("StandardButton")->setChecked(true);
     main<QCheckBox>("BearerBox")->setChecked(true);
     main<QRadioButton>("SizeE")->setChecked(true);
@@ -324,7 +308,7 @@ void TestStartup::closeSavesEverythingAndNextRunRestoresIt()
         QCOMPARE(setting(key), QString::fromLatin1(value));
     QCOMPARE(IniFile(settingsPath()).readString("TipoftheDay", "Enabled", "absent"), QStringLiteral("0"));
 
-    start();
+    start(*desktop);
     QVERIFY(main<QRadioButton>("StandardButton")->isChecked());
     QVERIFY(main<QCheckBox>("BearerBox")->isChecked());
     QVERIFY(main<QRadioButton>("SizeE")->isChecked());
