@@ -1,0 +1,135 @@
+// Drives one main window through Make, Copy and option changes many times
+// and reports how much the process grew. usage: soak [CYCLES] [MAX_GROWTH_%]
+#include "FakeDesktop.h"
+#include "app/Strivo.h"
+#include "output/warning.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+// Resident size in KiB, after handing freed memory back so that only what
+// is still held counts.
+long residentKiB()
+{
+    malloc_trim(0);
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Lets the window repaint and finish what it put off, as the event loop of
+// the running program does between two clicks. processEvents() alone never
+// runs deferred deletes, which would pile up as if leaked.
+void settle()
+{
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+class Soak {
+public:
+    explicit Soak(TForm1& form) : m_form(form) {}
+
+    // One cycle: a new number of the length the chosen kind takes (every
+    // tenth one a number it refuses), Make, Copy, then one option change
+    // that re-styles or clears what is shown.
+    void cycle(int n)
+    {
+        const QString digits = QString::number(100000000000000LL + n * 7919LL);
+        const bool odd = m_form.ITF14->isChecked() || m_form.CheckBox1->isChecked();
+        const bool refused = n % 10 == 0;
+        const int length = odd != refused ? 13 : 12;
+        m_form.BarTextInput->setText(digits.right(length));
+        m_form.MakeBarCodeClick->click();
+        m_form.CopyClipBoard->click();
+        const bool copied = m_form.barcodeMade()
+            && QApplication::clipboard()->text() == m_form.BarTextOut->text();
+        if (copied == refused)
+            ++failures;
+        switch (n % 9) {
+        case 0: m_form.StandardButton->click(); break;
+        case 1: m_form.HumanButton->click(); break;
+        case 2: m_form.BearerBox->click(); break;
+        case 3: m_form.CheckBox1->click(); break;
+        case 4: m_form.ITF14->click(); break;
+        case 5: m_form.HumanButton->click(); break;
+        case 6: m_form.SizeB->click(); break;
+        case 7: m_form.SizeF->click(); break;
+        case 8:
+            m_form.PointSize->setCurrentIndex((n / 9) % m_form.PointSize->count());
+            break;
+        }
+        settle();
+    }
+
+    int failures = 0;
+
+private:
+    TForm1& m_form;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const int cycles = argc > 1 ? std::atoi(argv[1]) : 1000;
+    const double allowed = argc > 2 ? std::atof(argv[2]) : 5.0;
+
+    QTemporaryDir home;
+    FakeDesktop desktop;
+    desktop.documents = home.path();
+    TForm1 form(desktop);
+    TWarningBox warningBox(&form);
+    warningBox.NoWarningBox->setChecked(true);
+    form.WarningBox = &warningBox;
+    form.show();
+    form.activateWindow();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        std::fprintf(stderr, "soak: the window was never shown\n");
+        return 2;
+    }
+
+    Soak soak(form);
+    // Warm-up: every code path once, so that what is made once per run is
+    // in the baseline. The font engines' glyph caches go on filling for some
+    // thousands of cycles (each new pair of digits at each size) and then
+    // stay level: that slow rise is part of the figure.
+    for (int n = 0; n < 100; ++n)
+        soak.cycle(n);
+    const long before = residentKiB();
+    for (int n = 1; n <= cycles; ++n) {
+        soak.cycle(100 + n);
+        if (n % 250 == 0 && n < cycles)
+            std::printf("soak: after %d cycles %ld KiB\n", n, residentKiB());
+    }
+    const long after = residentKiB();
+
+    const double growth = 100.0 * double(after - before) / double(before);
+    std::printf("soak: %d cycles, resident %ld KiB -> %ld KiB, growth %.2f%% (limit %.1f%%)\n",
+                cycles, before, after, growth, allowed);
+    if (soak.failures) {
+        std::fprintf(stderr, "soak: %d cycles did not make and copy their barcode\n",
+                     soak.failures);
+        return 1;
+    }
+    return growth < allowed ? 0 : 1;
+}
