@@ -18,7 +18,9 @@
 namespace {
 
 // Small blocks stay in cache and cost few page faults; blocks from
-// kParallelBlock up are shared between two threads.
+// kParallelBlock up are shared between two threads. Reads start small and
+// grow while they come back full, so that a few lines cost no large buffer.
+constexpr std::size_t kFirstRead = 8 << 10;
 constexpr std::size_t kReadBlock = 256 << 10;
 constexpr std::size_t kParallelBlock = 32 << 10;
 
@@ -211,14 +213,17 @@ int runBatch(const Request& request, std::FILE* in, std::FILE* out, std::FILE* e
         finish(second);
     };
 
-    std::vector<char> block(kReadBlock);
+    std::vector<char> block;
+    std::size_t readSize = kFirstRead;
     std::size_t kept = 0;  // bytes of a line not ended in the previous read
     for (;;) {
-        if (block.size() - kept < kReadBlock)
-            block.resize(kept + kReadBlock);  // a line longer than a block
-        const std::size_t got = std::fread(block.data() + kept, 1, kReadBlock, file);
+        if (block.size() - kept < readSize)
+            block.resize(kept + readSize);  // also makes room for a line longer than a block
+        const std::size_t got = std::fread(block.data() + kept, 1, readSize, file);
         if (got == 0)
             break;
+        if (got == readSize && readSize < kReadBlock)
+            readSize *= 2;
         const std::string_view text(block.data(), kept + got);
         const std::size_t lastNewline = text.rfind('\n');
         if (lastNewline == std::string_view::npos) {
