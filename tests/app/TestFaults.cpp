@@ -140,18 +140,7 @@ private slots:
         const QString path = writeSettings();
         QFile::setPermissions(dir->filePath("Strivo"), QFile::ReadOwner | QFile::ExeOwner
                                                            | QFile::ReadOther | QFile::ExeOther);
-        const QByteArray before = contents(path);
-        {
-            NoFileOverrides asUser;
-            start(*desktop);
-            program->Form1.findChild<QCheckBox*>("TipCheckBox")->click();
-            stop();
-        }
-        QVERIFY(!desktop->errors.isEmpty());
-        for (const QString& error : desktop->errors)
-            QCOMPARE(error, QStringLiteral("Unable to write to ") + path);
-        QCOMPARE(contents(path), before);
-        QCOMPARE(QDir(dir->filePath("Strivo")).entryList(QDir::Files | QDir::Hidden), QStringList{"strivotips.ini"});
+        expectEveryWriteRefused(path);
     }
 
     // The new file is written but cannot take the old one's place (a shared
@@ -165,6 +154,14 @@ private slots:
             QSKIP("needs root to hand the folder to another user");
         QVERIFY(chmod(folder.constData(), 01777) == 0);
         QVERIFY(chmod(QFile::encodeName(path).constData(), 0666) == 0);
+        expectEveryWriteRefused(path);
+    }
+
+private:
+    // Runs the program as a user would (root's overrides off), ticks the tip
+    // box and closes: every write is reported and the file stays as it was.
+    void expectEveryWriteRefused(const QString& path)
+    {
         const QByteArray before = contents(path);
         {
             NoFileOverrides asUser;
@@ -179,7 +176,6 @@ private slots:
         QCOMPARE(QDir(dir->filePath("Strivo")).entryList(QDir::Files | QDir::Hidden), QStringList{"strivotips.ini"});
     }
 
-private:
     // A data folder with a settings file of a few tips; returns the file's path.
     QString writeSettings()
     {
