@@ -160,11 +160,14 @@ private slots:
 private:
     // Runs the program as a user would (root's overrides off), ticks the tip
     // box and closes: every write is reported and the file stays as it was.
+    // Called last in a test: a skip here ends the test.
     void expectEveryWriteRefused(const QString& path)
     {
         const QByteArray before = contents(path);
         {
             NoFileOverrides asUser;
+            if (!asUser.holds())
+                QSKIP("root whose file overrides cannot be dropped here");
             start(*desktop);
             program->Form1.findChild<QCheckBox*>("TipCheckBox")->click();
             stop();

@@ -26,6 +26,9 @@ public:
         if (m_changed)
             syscall(SYS_capset, &m_header, m_saved);
     }
+    // Whether permissions now hold: false only for root that could not drop them.
+    bool holds() const { return m_changed || geteuid() != 0; }
+
     NoFileOverrides(const NoFileOverrides&) = delete;
     NoFileOverrides& operator=(const NoFileOverrides&) = delete;
 
