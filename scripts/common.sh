@@ -6,7 +6,7 @@ build="$root/build"
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libgif-dev
   libgtest-dev libbenchmark-dev
   fontconfig fonts-liberation
   python3-fonttools fonts-ocr-b
@@ -16,7 +16,7 @@ packages=(
 # What only the tests need: real barcode readers, PDF tools and a word processor.
 test_packages=(
   libzxing-dev libzbar-dev zbar-tools poppler-utils libreoffice-writer-nogui
-  xvfb xauth xdotool xclip
+  xvfb xauth xdotool xclip imagemagick
 )
 
 install_missing() {
