@@ -13,6 +13,11 @@ QString mergeTips(const QString& shipped, const QString& users)
 {
     const IniFile source(shipped);
     IniFile target(users);
+    if (!source.readError().isEmpty())
+        return source.readError();
+    // A file that cannot be read is left alone, not rebuilt from the tips.
+    if (!target.readError().isEmpty())
+        return target.readError();
     const QString tips = QStringLiteral("Tips");
     const QString day = QStringLiteral("TipoftheDay");
     const QStringList present = target.keys(tips);

@@ -339,19 +339,28 @@ void TForm1::FormStart()
         PointSize->setEditText(QStringLiteral("24"));
     }
 
+    // Worked out once: a Documents folder that moves during the run does not
+    // send the settings somewhere else.
     DataFolder = DataFolderPath(m_desktop);
+    SettingsFile = SettingsFilePath(m_desktop);
     DataFolderPresent = !DataFolder.isEmpty() && QFileInfo(DataFolder).isDir();
     if (!DataFolderPresent) {
         const QString named = DataFolder.isEmpty() ? m_desktop.documentsFolder() + QStringLiteral("/Strivo/") : DataFolder;
         warnAtMainWindow(QStringLiteral("The folder %1 is missing, please re-install this product.").arg(named));
     } else {
-        IniFile file(SettingsFilePath(m_desktop));
-        const QString error = file.sectionExists(QStringLiteral("Settings")) ? readSettings(file)
-                                                                             : writeFirstRunSettings(file);
+        IniFile file(SettingsFile);
+        QString error = file.readError();
+        if (error.isEmpty()) {
+            error = file.sectionExists(QStringLiteral("Settings")) ? readSettings(file)
+                                                                   : writeFirstRunSettings(file);
+        }
         if (!error.isEmpty()) {
+            // The window does not hold the user's settings: writing it back
+            // later would put the defaults over them.
             m_desktop.showError(error);
             return;
         }
+        SettingsLoaded = true;
     }
     if (qint64(CurrentStamp) - InstallStamp <= 100)
         startWithTip();
@@ -443,7 +452,7 @@ QString TForm1::writeFirstRunSettings(IniFile& file)
 
 void TForm1::startWithTip()
 {
-    const IniFile file(SettingsFilePath(m_desktop));
+    const IniFile file(SettingsFile);
     const QString section = QStringLiteral("TipoftheDay");
     if (!DataFolderPresent || !file.sectionExists(section)) {
         warnAtMainWindow(
@@ -464,8 +473,8 @@ void TForm1::startWithUpdateOffer()
         Form4->StopUpdateRequested = false;
         Form4->exec();
         activateWindow();
-        if (Form4->StopUpdateRequested) {
-            IniFile file(SettingsFilePath(m_desktop));
+        if (Form4->StopUpdateRequested && SettingsLoaded) {
+            IniFile file(SettingsFile);
             if (QString error = file.writeInteger(QStringLiteral("Settings"), QStringLiteral("InstDt"),
                                                   MonthStamp(m_desktop.today()));
                 !error.isEmpty()) {
@@ -475,7 +484,7 @@ void TForm1::startWithUpdateOffer()
             Form4->StopUpdateRequested = false;
         }
     }
-    const IniFile file(SettingsFilePath(m_desktop));
+    const IniFile file(SettingsFile);
     TipCheckBox->setChecked(file.readBool(QStringLiteral("TipoftheDay"), QStringLiteral("Enabled"), true));
 }
 
@@ -490,9 +499,9 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 QString TForm1::FormClose()
 {
-    if (!DataFolderPresent)
+    if (!DataFolderPresent || !SettingsLoaded)
         return {};
-    IniFile file(SettingsFilePath(m_desktop));
+    IniFile file(SettingsFile);
     const QString settings = QStringLiteral("Settings");
     const auto yesNo = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
     int labelSize = 9;
@@ -772,8 +781,8 @@ void TForm1::SpeedButton1Click()
 
 void TForm1::TipCheckBoxClick()
 {
-    if (DataFolderPresent) {
-        IniFile file(SettingsFilePath(m_desktop));
+    if (DataFolderPresent && SettingsLoaded) {
+        IniFile file(SettingsFile);
         const QString error =
             file.writeBool(QStringLiteral("TipoftheDay"), QStringLiteral("Enabled"), TipCheckBox->isChecked());
         if (!error.isEmpty())

@@ -140,7 +140,11 @@ private:
     bool Itf14Selected = false;
     bool ClipboardWarningDue = false;
     bool DataFolderPresent = false;
+    // True once the start-up has read the settings into the window (or
+    // written the first run's): only then do later steps write the file.
+    bool SettingsLoaded = false;
     QString DataFolder;
+    QString SettingsFile;
     int CurrentStamp = 0;
     int InstallStamp = 0;
     HintPolicy* m_hints = nullptr;

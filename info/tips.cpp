@@ -100,6 +100,10 @@ void TTip::warn(const QString& text)
 void TTip::ShowNextTip()
 {
     IniFile file(SettingsFilePath(m_desktop));
+    if (!file.readError().isEmpty()) {  // there, but not a missing installation
+        m_desktop.showError(file.readError());
+        return;
+    }
     if (!file.sectionExists(kSection)) {
         warn(kNotFound);
         return;
@@ -131,6 +135,10 @@ void TTip::ShowPreviousTip()
 {
     {
         IniFile file(SettingsFilePath(m_desktop));
+        if (!file.readError().isEmpty()) {
+            m_desktop.showError(file.readError());
+            return;
+        }
         if (!file.sectionExists(kSection)) {
             warn(kNotFound);
             return;

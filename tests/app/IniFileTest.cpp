@@ -4,6 +4,7 @@
 
 #include "FakeDesktop.h"
 #include "FileSizeLimit.h"
+#include "NoFileOverrides.h"
 
 #include <QDir>
 #include <QFile>
@@ -177,12 +178,111 @@ TEST_F(IniFileTest, FailedWriteLosesNothing)
     const QString path = file(before);
     IniFile ini(path);
     const QString error = WithFileSizeLimit(2000, [&] { return ini.writeString("S", "other", "2"); });
-    EXPECT_EQ(error, QStringLiteral("Unable to write to ") + path);
+    EXPECT_EQ(error, QStringLiteral("Unable to write to %1: File too large").arg(path));
     EXPECT_EQ(readAll(path), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 
     const QString inMissingFolder = dir.filePath("no folder/strivotips.ini");
-    EXPECT_EQ(IniFile(inMissingFolder).writeBool("S", "k", true), QStringLiteral("Unable to write to ") + inMissingFolder);
+    EXPECT_EQ(IniFile(inMissingFolder).writeBool("S", "k", true),
+              QStringLiteral("Unable to write to %1: No such file or directory").arg(inMissingFolder));
+}
+
+QByteArray utf16(const QString& text, bool littleEndian)
+{
+    QByteArray bytes;
+    for (const QChar c : text) {
+        const char low = char(c.unicode() & 0xFF);
+        const char high = char(c.unicode() >> 8);
+        bytes += littleEndian ? QByteArray{&low, 1} + QByteArray{&high, 1} : QByteArray{&high, 1} + QByteArray{&low, 1};
+    }
+    return bytes;
+}
+
+struct EncodingCase {
+    const char* name;
+    QByteArray before;  // the file as found
+    IniFile::Encoding encoding;
+    QByteArray after;   // after Data := "Café €"
+};
+
+// A file keeps its encoding through a write: no file ever holds two.
+class IniFileEncodingTest : public IniFileTest, public testing::WithParamInterface<EncodingCase> {};
+
+TEST_P(IniFileEncodingTest, WritesInTheFilesOwnEncoding)
+{
+    const EncodingCase& c = GetParam();
+    const QString path = file(c.before);
+    IniFile ini(path);
+    EXPECT_EQ(ini.encoding(), c.encoding);
+    EXPECT_EQ(ini.readString("Tips", "0", {}), QStringLiteral("Größe"));
+    EXPECT_EQ(ini.writeString("Settings", "Data", QStringLiteral("Café €")), QString());
+    EXPECT_EQ(readAll(path), c.after);
+    const IniFile again(path);
+    EXPECT_EQ(again.encoding(), c.encoding);
+    EXPECT_EQ(again.readString("Settings", "Data", {}), QStringLiteral("Café €"));
+    EXPECT_EQ(again.readString("Tips", "0", {}), QStringLiteral("Größe"));
+}
+
+const QString kTipsText = QStringLiteral("[Tips]\r\n0=Größe\r\n[Settings]\r\nData=x\r\n");
+const QString kTipsAfter = QStringLiteral("[Tips]\r\n0=Größe\r\n[Settings]\r\nData=Café €\r\n");
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, IniFileEncodingTest,
+    testing::Values(
+        EncodingCase{"utf8", "[Tips]\n0=Gr\xC3\xB6\xC3\x9F" "e\n[Settings]\nData=x\n", IniFile::Encoding::Utf8,
+                     "[Tips]\n0=Gr\xC3\xB6\xC3\x9F" "e\n[Settings]\nData=Caf\xC3\xA9 \xE2\x82\xAC\n"},
+        EncodingCase{"utf8_bom", "\xEF\xBB\xBF[Tips]\n0=Gr\xC3\xB6\xC3\x9F" "e\n[Settings]\nData=x\n",
+                     IniFile::Encoding::Utf8,
+                     "\xEF\xBB\xBF[Tips]\n0=Gr\xC3\xB6\xC3\x9F" "e\n[Settings]\nData=Caf\xC3\xA9 \xE2\x82\xAC\n"},
+        EncodingCase{"windows1252", "[Tips]\n0=Gr\xF6\xDF" "e\n[Settings]\nData=x\n", IniFile::Encoding::Windows1252,
+                     "[Tips]\n0=Gr\xF6\xDF" "e\n[Settings]\nData=Caf\xE9 \x80\n"},
+        // What an older version left: a UTF-8 value in a Windows-1252 file.
+        EncodingCase{"mixed", "[Tips]\n0=Gr\xF6\xDF" "e\n[Settings]\nData=x\nNote=d\xC3\xA9j\xC3\xA0\n",
+                     IniFile::Encoding::Windows1252,
+                     "[Tips]\n0=Gr\xF6\xDF" "e\n[Settings]\nData=Caf\xE9 \x80\nNote=d\xE9j\xE0\n"},
+        EncodingCase{"utf16le", "\xFF\xFE" + utf16(kTipsText, true), IniFile::Encoding::Utf16LE,
+                     "\xFF\xFE" + utf16(kTipsAfter, true)},
+        EncodingCase{"utf16be", "\xFE\xFF" + utf16(kTipsText, false), IniFile::Encoding::Utf16BE,
+                     "\xFE\xFF" + utf16(kTipsAfter, false)}),
+    [](const testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.name); });
+
+TEST_F(IniFileTest, WindowsValueItCannotHoldIsRefused)
+{
+    const QByteArray before = "[Settings]\nData=Caf\xE9\n";
+    const QString path = file(before);
+    IniFile ini(path);
+    EXPECT_EQ(ini.writeString("Settings", "Data", QStringLiteral("☃ 1")),
+              QStringLiteral("Unable to write to %1: \"☃ 1\" has characters that its Windows-1252 encoding cannot hold").arg(path));
+    EXPECT_EQ(readAll(path), before);
+    EXPECT_EQ(ini.readString("Settings", "Data", {}), QStringLiteral("Café"));
+}
+
+TEST_F(IniFileTest, Utf16FileEndingInHalfACharacter)
+{
+    const QString path = file("\xFF\xFE" + utf16(QStringLiteral("[S]\nk=1"), true) + "A");
+    IniFile ini(path);
+    EXPECT_EQ(ini.readInteger("S", "k", 0), 1);
+    EXPECT_EQ(ini.writeString("S", "n", "2"), QString());
+    EXPECT_EQ(IniFile(path).readInteger("S", "n", 0), 2);
+}
+
+// A file that is there but cannot be read is not an empty one.
+TEST_F(IniFileTest, UnreadableFileIsNeverWritten)
+{
+    const QByteArray before = "[Settings]\nCount=4\n";
+    const QString path = file(before);
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::WriteOwner));
+    NoFileOverrides asUser;
+    if (!asUser.holds())
+        GTEST_SKIP() << "root whose file overrides cannot be dropped here";
+    IniFile ini(path);
+    const QString error = QStringLiteral("Unable to read %1: Permission denied").arg(path);
+    EXPECT_EQ(ini.readError(), error);
+    EXPECT_EQ(ini.writeString("Settings", "Data", "1"), error);
+    EXPECT_EQ(ini.readInteger("Settings", "Count", -1), -1);
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_EQ(ini.writeBool("Settings", "Bearer", true), error);  // still the file it could not read
+    EXPECT_EQ(readAll(path), before);
 }
 
 TEST(DataFolder, PathsFollowTheProgramName)
@@ -229,6 +329,16 @@ TEST(DataInstall, AddsOnlyWhatIsMissing)
 
     const QByteArray once = readAll(target + "/strivotips.ini");
     EXPECT_EQ(InstallDataFolder(source, target), QStringList());
+    EXPECT_EQ(readAll(target + "/strivotips.ini"), once);
+
+    // A settings file it cannot read is reported and left alone.
+    ASSERT_TRUE(QFile::setPermissions(target + "/strivotips.ini", QFile::WriteOwner));
+    NoFileOverrides asUser;
+    if (!asUser.holds())
+        GTEST_SKIP() << "root whose file overrides cannot be dropped here";
+    EXPECT_EQ(InstallDataFolder(source, target),
+              QStringList{QStringLiteral("Unable to read %1/strivotips.ini: Permission denied").arg(target)});
+    ASSERT_TRUE(QFile::setPermissions(target + "/strivotips.ini", QFile::ReadOwner | QFile::WriteOwner));
     EXPECT_EQ(readAll(target + "/strivotips.ini"), once);
 }
 

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -75,10 +76,10 @@ private slots:
         const QString path = dir->filePath("Strivo/strivotips.ini");
         QVERIFY(QDir().mkpath(path));
         start(*desktop);
-        QCOMPARE(desktop->errors, QStringList{QStringLiteral("Unable to write to ") + path});
+        QCOMPARE(desktop->errors, QStringList{QStringLiteral("Unable to write to %1: Filename refers to a directory").arg(path)});
         program->Form1.findChild<QCheckBox*>("TipCheckBox")->click();
         stop();
-        QCOMPARE(desktop->errors.size(), 3);  // the check box and the close report it too
+        QCOMPARE(desktop->errors.size(), 1);  // the start-up stopped: nothing later writes
         QVERIFY(QFileInfo(path).isDir());
     }
 
@@ -88,12 +89,14 @@ private slots:
     void fullDiskAtClose_data()
     {
         QTest::addColumn<bool>("realDisk");
-        QTest::addRow("file size limit") << false;
-        QTest::addRow("small file system") << true;
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("file size limit") << false << "File too large";
+        QTest::addRow("small file system") << true << "No space left on device";
     }
     void fullDiskAtClose()
     {
         QFETCH(bool, realDisk);
+        QFETCH(QString, reason);
         if (realDisk) {
             const QString disk = qEnvironmentVariable("STRIVO_SMALL_DISK");
             if (disk.isEmpty())
@@ -125,7 +128,7 @@ private slots:
                 return 0;
             });
         }
-        QCOMPARE(desktop->errors, QStringList{QStringLiteral("Unable to write to ") + path});
+        QCOMPARE(desktop->errors, QStringList{QStringLiteral("Unable to write to %1: %2").arg(path, reason)});
         QCOMPARE(contents(path), beforeClose);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"strivotips.ini"});
         if (!filler.isEmpty())
@@ -140,7 +143,7 @@ private slots:
         const QString path = writeSettings();
         QFile::setPermissions(dir->filePath("Strivo"), QFile::ReadOwner | QFile::ExeOwner
                                                            | QFile::ReadOther | QFile::ExeOther);
-        expectEveryWriteRefused(path);
+        expectEveryWriteRefused(path, "Permission denied");
     }
 
     // The new file is written but cannot take the old one's place (a shared
@@ -154,14 +157,90 @@ private slots:
             QSKIP("needs root to hand the folder to another user");
         QVERIFY(chmod(folder.constData(), 01777) == 0);
         QVERIFY(chmod(QFile::encodeName(path).constData(), 0666) == 0);
-        expectEveryWriteRefused(path);
+        expectEveryWriteRefused(path, "Operation not permitted");
+    }
+
+    // A settings file that is there but cannot be read is not a first run:
+    // the start-up says so, and nothing in the run writes over it, not even
+    // once it has become readable again.
+    void unreadableSettingsFile()
+    {
+        const QString path = writeSettings();
+        const QByteArray before = contents(path);
+        QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+        {
+            NoFileOverrides asUser;
+            if (!asUser.holds())
+                QSKIP("root whose file overrides cannot be dropped here");
+            start(*desktop);
+        }
+        QCOMPARE(desktop->errors, QStringList{QStringLiteral("Unable to read %1: Permission denied").arg(path)});
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        program->Form1.findChild<QCheckBox*>("TipCheckBox")->click();
+        program->Form1.findChild<QLineEdit*>("BarTextInput")->setText("99");
+        stop();
+        QCOMPARE(desktop->errors.size(), 1);
+        QCOMPARE(contents(path), before);
+    }
+
+    // The start-up's first write is refused: the window still holds the
+    // designed defaults, so the close must not write them over the user's
+    // settings once the file has become writable.
+    void startupWriteRefused()
+    {
+        QDir().mkpath(dir->filePath("Strivo"));
+        const QString path = dir->filePath("Strivo/strivotips.ini");
+        const QByteArray before = "[TipoftheDay]\nEnabled=0\n[Settings]\nCount=4\nInstDt=2612\nType=H\n"
+                                  "Data=555\nLeft=40\nTop=30\n";
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(before);
+        file.close();
+        const QString folder = dir->filePath("Strivo");
+        const auto writable = QFile::permissions(folder);
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        {
+            NoFileOverrides asUser;
+            if (!asUser.holds())
+                QSKIP("root whose file overrides cannot be dropped here");
+            start(*desktop);
+        }
+        QCOMPARE(desktop->errors, QStringList{QStringLiteral("Unable to write to %1: Permission denied").arg(path)});
+        QVERIFY(QFile::setPermissions(folder, writable));
+        program->Form1.findChild<QCheckBox*>("TipCheckBox")->click();
+        stop();
+        QCOMPARE(desktop->errors.size(), 1);
+        QCOMPARE(contents(path), before);
+    }
+
+    // The Documents folder moves during the run: the settings still go to
+    // the file the start-up read.
+    void documentsFolderMovesDuringTheRun()
+    {
+        const QString path = writeSettings();
+        QTemporaryDir other;
+        QDir().mkpath(other.filePath("Strivo"));
+        const QString otherPath = other.filePath("Strivo/strivotips.ini");
+        QFile file(otherPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Settings]\nCount=7\n");
+        file.close();
+        start(*desktop);
+        desktop->documents = other.path();
+        program->Form1.findChild<QCheckBox*>("TipCheckBox")->click();
+        program->Form1.findChild<QLineEdit*>("BarTextInput")->setText("4242");
+        stop();
+        QVERIFY(desktop->errors.isEmpty());
+        QCOMPARE(IniFile(path).readString("Settings", "Data", {}), QStringLiteral("4242"));
+        QCOMPARE(IniFile(path).readInteger("TipoftheDay", "Enabled", -1), 1);
+        QCOMPARE(contents(otherPath), QByteArray("[Settings]\nCount=7\n"));
     }
 
 private:
     // Runs the program as a user would (root's overrides off), ticks the tip
-    // box and closes: every write is reported and the file stays as it was.
-    // Called last in a test: a skip here ends the test.
-    void expectEveryWriteRefused(const QString& path)
+    // box and closes: every write is reported with its reason and the file
+    // stays as it was. Called last in a test: a skip here ends the test.
+    void expectEveryWriteRefused(const QString& path, const QString& reason)
     {
         const QByteArray before = contents(path);
         {
@@ -174,7 +253,7 @@ private:
         }
         QVERIFY(!desktop->errors.isEmpty());
         for (const QString& error : desktop->errors)
-            QCOMPARE(error, QStringLiteral("Unable to write to ") + path);
+            QCOMPARE(error, QStringLiteral("Unable to write to %1: %2").arg(path, reason));
         QCOMPARE(contents(path), before);
         QCOMPARE(QDir(dir->filePath("Strivo")).entryList(QDir::Files | QDir::Hidden), QStringList{"strivotips.ini"});
     }
