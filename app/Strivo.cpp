@@ -389,7 +389,7 @@ QString TForm1::readSettings(IniFile& file)
         m_hints->setHintsOff(true);
 
     const int left = file.readInteger(settings, QStringLiteral("Left"), 0);
-    move(left, file.readInteger(settings, QStringLiteral("Top"), 0));
+    restoreCorner(this, QPoint(left, file.readInteger(settings, QStringLiteral("Top"), 0)));
     m_placed = true;
 
     const QString type = file.readString(settings, QStringLiteral("Type"), QStringLiteral("S"));
@@ -429,8 +429,8 @@ QString TForm1::writeFirstRunSettings(IniFile& file)
     const QString settings = QStringLiteral("Settings");
     const std::pair<const char*, QString> values[] = {
         {"Count", QStringLiteral("1")},
-        {"Left", QString::number(pos().x())},
-        {"Top", QString::number(pos().y())},
+        {"Left", QString::number(savedCorner(this).x())},
+        {"Top", QString::number(savedCorner(this).y())},
         {"Type", QStringLiteral("S")},
         {"Bearer", QStringLiteral("0")},
         {"FontSize", QStringLiteral("C")},
@@ -510,8 +510,8 @@ QString TForm1::FormClose()
     const int filter = Convert2 ? Convert2->filterIndex() : 2;
     const std::tuple<QString, const char*, QString> values[] = {
         {QStringLiteral("TipoftheDay"), "Enabled", yesNo(TipCheckBox->isChecked())},
-        {settings, "Left", QString::number(pos().x())},
-        {settings, "Top", QString::number(pos().y())},
+        {settings, "Left", QString::number(savedCorner(this).x())},
+        {settings, "Top", QString::number(savedCorner(this).y())},
         {settings, "Type", StandardButton->isChecked() ? QStringLiteral("S") : HumanButton->isChecked() ? QStringLiteral("H") : QStringLiteral("I")},
         {settings, "Bearer", yesNo(BearerBox->isChecked())},
         {settings, "FontSize", QString(QChar(u'B' + int(readOptionsButSize().height)))},

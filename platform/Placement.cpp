@@ -1,7 +1,28 @@
 #include "platform/Placement.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// How much of the title bar must be on a screen for the user to grab it.
+constexpr int kGrabWidth = 100;
+constexpr int kStripWithoutFrame = 20;
+
+// Distance from a point to a rectangle, zero inside it.
+qint64 distance(const QRect& rect, QPoint point)
+{
+    const qint64 dx = std::max({rect.left() - point.x(), 0, point.x() - rect.right()});
+    const qint64 dy = std::max({rect.top() - point.y(), 0, point.y() - rect.bottom()});
+    return dx * dx + dy * dy;
+}
+
+}  // namespace
 
 void centreOnScreen(QWidget* window)
 {
@@ -15,4 +36,48 @@ void centreOnScreen(QWidget* window)
 void placeBeside(QWidget* dialog, const QWidget* mainWindow, QPoint offset)
 {
     dialog->move(mainWindow->pos() + offset);
+}
+
+QPoint KeepTitleBarOnScreen(const QRect& client, const QMargins& frame, const QList<QRect>& screens)
+{
+    if (screens.isEmpty())
+        return client.topLeft();
+    const int barHeight = frame.top() > 0 ? frame.top() : std::min(kStripWithoutFrame, std::max(client.height(), 1));
+    const QRect bar(client.left() - frame.left(), client.top() - frame.top(),
+                    client.width() + frame.left() + frame.right(), barHeight);
+    const int grab = std::min(kGrabWidth, bar.width());
+    for (const QRect& screen : screens) {
+        const QRect seen = bar.intersected(screen);
+        if (seen.height() == bar.height() && seen.width() >= grab)
+            return client.topLeft();
+    }
+    const QRect* nearest = &screens.first();
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (const QRect& screen : screens) {
+        if (const qint64 d = distance(screen, bar.center()); d < best) {
+            best = d;
+            nearest = &screen;
+        }
+    }
+    // The whole frame goes inside; a frame larger than the screen keeps its
+    // title bar at the screen's top-left.
+    const QRect outer = client.marginsAdded(frame);
+    const int left = std::max(nearest->left(), std::min(outer.left(), nearest->right() + 1 - outer.width()));
+    const int top = std::max(nearest->top(), std::min(outer.top(), nearest->bottom() + 1 - outer.height()));
+    return QPoint(left + frame.left(), top + frame.top());
+}
+
+QPoint savedCorner(const QWidget* window) { return window->geometry().topLeft(); }
+
+void restoreCorner(QWidget* window, QPoint corner)
+{
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    QWindow* handle = window->windowHandle();
+    const QMargins frame = handle ? handle->frameMargins() : QMargins();
+    const QPoint placed = KeepTitleBarOnScreen(QRect(corner, window->size()), frame, screens);
+    // A client-area position: the window manager puts the frame around it
+    // rather than at it, whatever it knows of the frame at this moment.
+    window->setGeometry(QRect(placed, window->size()));
 }

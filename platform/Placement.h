@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
+#include <QMargins>
 #include <QPoint>
+#include <QRect>
 
 class QWidget;
 
@@ -9,3 +12,16 @@ void centreOnScreen(QWidget* window);
 
 // Places a dialog at a fixed offset from the main window's top-left corner.
 void placeBeside(QWidget* dialog, const QWidget* mainWindow, QPoint offset);
+
+// The corner a window is saved and restored by: its client area's, which is
+// the same with any window manager or none, where the frame's is known only
+// once a window manager has decorated the window.
+QPoint savedCorner(const QWidget* window);
+// Puts the client area's corner at corner, moved onto the nearest screen
+// when the title bar would be on none.
+void restoreCorner(QWidget* window, QPoint corner);
+
+// Where the client area goes so that the title bar (frame.top() high above
+// client, or the client's top strip without a frame) is on one of screens:
+// unchanged when it is, else the whole frame moved into the nearest screen.
+QPoint KeepTitleBarOnScreen(const QRect& client, const QMargins& frame, const QList<QRect>& screens);

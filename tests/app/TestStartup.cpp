@@ -97,7 +97,7 @@ void TestStartup::firstRunWritesTheSettings()
     writeFile(kTipsOnly);
     start(*desktop);
     QByteArray expected = kTipsOnly;
-    const QPoint corner = program->Form1.pos();
+    const QPoint corner = program->Form1.geometry().topLeft();  // the client area's
     expected += QStringLiteral("[Settings]\nCount=1\nLeft=%1\nTop=%2\nType=S\nBearer=0\nFontSize=C\nPointSize=24\n"
                                "Checksum=0\nData=1234567890\nResolution=600\nFormat=gif\nLabelSize=4\n"
                                "LabelExplain=1\nInstDt=2612\n")
@@ -252,7 +252,8 @@ void TestStartup::settingsFillTheWindows()
     QCOMPARE(program->Convert2.resolution(), resolution);
     QCOMPARE(program->Convert2.filterIndex(), filter);
     QCOMPARE(program->Form3.labelSize(), labelSize);
-    QCOMPARE(program->Form1.pos(), corner);
+    // The client area at 0,0 would hide the title bar: the frame goes there.
+    QCOMPARE(corner.isNull() ? program->Form1.frameGeometry().topLeft() : program->Form1.geometry().topLeft(), corner);
     QCOMPARE(main<QLineEdit>("BarTextInput")->text(), data);
     stop();
     // Written back in the stored forms.
@@ -300,7 +301,7 @@ void TestStartup::closeSavesEverythingAndNextRunRestoresIt()
     program->Convert2.setFilterIndex(3);
     program->Form3.setLabelSize(7);
     program->Form3.ExplainPaste->setChecked(false);
-    program->Form1.move(123, 77);
+    program->Form1.setGeometry(QRect(QPoint(123, 77), program->Form1.size()));
     stop();
     for (const auto& [key, value] : {std::pair{"Type", "S"}, {"Bearer", "1"}, {"FontSize", "E"}, {"PointSize", "36"},
                                      {"Checksum", "1"}, {"Resolution", "900"}, {"Format", "jpg"}, {"LabelSize", "7"},
@@ -319,7 +320,7 @@ void TestStartup::closeSavesEverythingAndNextRunRestoresIt()
     QCOMPARE(program->Convert2.filterIndex(), 3);
     QCOMPARE(program->Form3.labelSize(), 7);
     QVERIFY(!program->Form3.ExplainPaste->isChecked());
-    QCOMPARE(program->Form1.pos(), QPoint(123, 77));
+    QCOMPARE(program->Form1.geometry().topLeft(), QPoint(123, 77));
     QVERIFY(!main<QCheckBox>("TipCheckBox")->isChecked());
     QVERIFY(closer->seen.isEmpty());
 }
