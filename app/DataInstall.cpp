@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace {
 
@@ -42,6 +43,29 @@ QString mergeTips(const QString& shipped, const QString& users)
     return {};
 }
 
+// Copies whole or not at all, and says why not: a full disk leaves no half
+// template behind for the user to open later.
+QString copyFile(const QString& from, const QString& to)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return QStringLiteral("Unable to read %1: %2").arg(from, source.errorString());
+    const QByteArray bytes = source.readAll();
+    QSaveFile target(to);
+    bool ok = target.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    for (qsizetype done = 0; ok && done < bytes.size();) {
+        // A short write is tried again, so that the failure brings its reason.
+        const qint64 written = target.write(bytes.constData() + done, bytes.size() - done);
+        ok = written > 0;
+        done += ok ? written : 0;
+    }
+    if (ok && target.commit())
+        return {};
+    const QString reason = target.errorString();
+    target.cancelWriting();
+    return QStringLiteral("Unable to write to %1: %2").arg(to, reason);
+}
+
 }  // namespace
 
 QStringList InstallDataFolder(const QString& sourceFolder, const QString& dataFolder)
@@ -57,8 +81,8 @@ QStringList InstallDataFolder(const QString& sourceFolder, const QString& dataFo
         const QString from = source.filePath(name);
         const QString to = QDir(dataFolder).filePath(name);
         if (!QFileInfo::exists(to)) {
-            if (!QFile::copy(from, to))
-                problems << QStringLiteral("Unable to write to %1").arg(to);
+            if (const QString error = copyFile(from, to); !error.isEmpty())
+                problems << error;
             else
                 QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                               QFileDevice::ReadGroup | QFileDevice::ReadOther);

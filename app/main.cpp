@@ -4,10 +4,14 @@
 
 #include <QApplication>
 
+#include <csignal>
 #include <exception>
 
 int main(int argc, char* argv[])
 {
+    // A file size limit makes writes fail with an error we report, rather
+    // than end the program halfway through a file.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("strivo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Strivo"));

@@ -8,10 +8,13 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <csignal>
 #include <cstdio>
 
 int main(int argc, char* argv[])
 {
+    // A file size limit makes a copy fail with its reason, not end the run.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
     SystemDesktop desktop;
     const QString dataFolder = DataFolderPath(desktop);

@@ -343,3 +343,24 @@ TEST(DataInstall, AddsOnlyWhatIsMissing)
 }
 
 }  // namespace
+
+namespace {
+
+// The disk fills up while a template is copied: it is reported with its
+// reason, no half template is left, and a later run adds it whole.
+TEST(DataInstall, FullDiskLeavesNoHalfFile)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath("share");
+    const QString target = dir.filePath("Documents/Strivo");
+    QDir().mkpath(source);
+    const QByteArray big = "{\\rtf1 " + QByteArray(6000, 'x') + "}";
+    writeAll(source + "/5160.rtf", big);
+    const QStringList problems = WithFileSizeLimit(4096, [&] { return InstallDataFolder(source, target); });
+    EXPECT_EQ(problems, QStringList{QStringLiteral("Unable to write to %1/5160.rtf: File too large").arg(target)});
+    EXPECT_EQ(QDir(target).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(InstallDataFolder(source, target), QStringList());
+    EXPECT_EQ(readAll(target + "/5160.rtf"), big);
+}
+
+}  // namespace

@@ -51,6 +51,8 @@ private slots:
     void hintsOff();
     void missingDataFolder();
     void closeSavesEverythingAndNextRunRestoresIt();
+    void settingsInTheFilesOwnEncoding_data();
+    void settingsInTheFilesOwnEncoding();
 
 private:
     void writeFile(const QByteArray& bytes)
@@ -323,6 +325,43 @@ void TestStartup::closeSavesEverythingAndNextRunRestoresIt()
     QCOMPARE(program->Form1.geometry().topLeft(), QPoint(123, 77));
     QVERIFY(!main<QCheckBox>("TipCheckBox")->isChecked());
     QVERIFY(closer->seen.isEmpty());
+}
+
+// A file from a Windows program is read as settings, not taken for a first
+// run, and is written back in its own encoding.
+void TestStartup::settingsInTheFilesOwnEncoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name");  // QStringConverter's name of the encoding
+    const QString text = QStringLiteral("[TipoftheDay]\r\nEnabled=0\r\n[Settings]\r\nCount=3\r\nInstDt=2612\r\nData=Caf\u00e9 1\r\n");
+    const auto encode = [&](QStringConverter::Encoding encoding) {
+        return QByteArray(QStringEncoder(encoding, QStringConverter::Flag::WriteBom).encode(text));
+    };
+    QTest::addRow("utf-16le") << encode(QStringConverter::Utf16LE) << "UTF-16LE";
+    QTest::addRow("utf-16be") << encode(QStringConverter::Utf16BE) << "UTF-16BE";
+    QTest::addRow("windows-1252") << text.toLatin1() << "windows-1252";
+}
+
+void TestStartup::settingsInTheFilesOwnEncoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    writeFile(bytes);
+    start(*desktop);
+    QCOMPARE(main<QLineEdit>("BarTextInput")->text(), QStringLiteral("Caf\u00e9 1"));
+    main<QLineEdit>("BarTextInput")->setText(QStringLiteral("\u00e0 la 2"));
+    stop();
+    QFile file(settingsPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray after = file.readAll();
+    const auto encoding = name == u"windows-1252" ? std::optional<QStringConverter::Encoding>()
+                                                   : QStringConverter::encodingForName(name.toLatin1());
+    // Decoded whole in the expected encoding, with no stray bytes of another.
+    const QString text = encoding ? QStringDecoder(*encoding).decode(after) : QString::fromLatin1(after);
+    QVERIFY2(text.contains(QStringLiteral("\r\nCount=4\r\n")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("\r\nData=\u00e0 la 2\r\n")), qPrintable(text));
+    QVERIFY(!text.contains(QChar::ReplacementCharacter));
+    QCOMPARE(after.left(2), bytes.left(2));  // the byte-order mark, or the first letters
 }
 
 QTEST_MAIN(TestStartup)
