@@ -31,6 +31,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -86,6 +87,7 @@ TForm1::TForm1(Desktop& desktop, QWidget* parent)
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 10));
     buildControls();
     connectHandlers();
+    rememberAppliedOptions();
     BarTextInput->setFocus();  // the user types the number first
 }
 
@@ -167,6 +169,11 @@ void TForm1::buildControls()
     TipCheckBox->setChecked(true);
     CheckBox1 = named(new QCheckBox(QStringLiteral("Optional checksum?")), "CheckBox1",
                       QStringLiteral("Add in the optional checksum value as the last character"));
+    // Hidden for ITF-14, it keeps its room, so the window and its buttons do
+    // not move when the kind changes.
+    QSizePolicy keepsRoom = CheckBox1->sizePolicy();
+    keepsRoom.setRetainSizeWhenHidden(true);
+    CheckBox1->setSizePolicy(keepsRoom);
     widthColumn->addWidget(TipCheckBox);
     widthColumn->addWidget(CheckBox1);
     widthColumn->addStretch();
@@ -241,6 +248,12 @@ void TForm1::buildControls()
     BarCodeOut->setFixedHeight(53);
     // A barcode broken over two lines scans as two wrong ones.
     BarCodeOut->setLineWrapMode(QTextEdit::NoWrap);
+    // Black bars on white, as on paper, whatever the desktop's colours: a
+    // light-on-dark preview shows a barcode no scanner would read.
+    QPalette paper = BarCodeOut->palette();
+    paper.setColor(QPalette::Base, Qt::white);
+    paper.setColor(QPalette::Text, Qt::black);
+    BarCodeOut->setPalette(paper);
     outer->addWidget(StaticText6);
     outer->addWidget(BarCodeOut);
 
@@ -316,7 +329,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             StandardButtonClick();
     } else if (watched == StaticText3 && event->type() == QEvent::MouseButtonRelease) {
-        StaticText3Click();
+        // A link follows the left button only, as links do everywhere else.
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            StaticText3Click();
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -634,13 +649,46 @@ void TForm1::ClearShownBarcode()
 {
     BarcodeMade = false;
     BarTextOut->clear();
+    // The empty preview must not keep the barcode's font: an empty line 72
+    // points high would still need a scroll bar.
+    BarCodeOut->setFont(QFont());
     BarCodeOut->clear();
+}
+
+void TForm1::rememberAppliedOptions()
+{
+    const auto checked = [](std::initializer_list<QRadioButton*> buttons) {
+        for (QRadioButton* button : buttons) {
+            if (button->isChecked())
+                return button;
+        }
+        return *buttons.begin();
+    };
+    m_applied.kind = checked({StandardButton, HumanButton, ITF14});
+    m_applied.bearer = BearerBox->isChecked();
+    m_applied.height = checked({SizeB, SizeC, SizeD, SizeE, SizeF});
+}
+
+// An option change refused (the point size is not a number) is undone, so
+// that the controls keep saying what the window shows and Make will make.
+void TForm1::undoRefusedOption()
+{
+    const QList<QWidget*> options = {StandardButton, HumanButton, ITF14, BearerBox, SizeB, SizeC, SizeD, SizeE, SizeF};
+    for (QWidget* option : options)
+        option->blockSignals(true);
+    m_applied.kind->setChecked(true);
+    BearerBox->setChecked(m_applied.bearer);
+    m_applied.height->setChecked(true);
+    for (QWidget* option : options)
+        option->blockSignals(false);
 }
 
 void TForm1::HumanButtonClick()
 {
-    if (!RestyleShownBarcode())
+    if (!RestyleShownBarcode()) {
+        undoRefusedOption();
         return;
+    }
     if (Itf14Selected)
         ClearShownBarcode();
     CheckBox1->show();
@@ -649,12 +697,15 @@ void TForm1::HumanButtonClick()
     BearerBox->setToolTip(kBearerHint);
     focusInput();
     Itf14Selected = false;
+    rememberAppliedOptions();
 }
 
 void TForm1::ITF14Click()
 {
-    if (!RestyleShownBarcode())
+    if (!RestyleShownBarcode()) {
+        undoRefusedOption();
         return;
+    }
     if (!Itf14Selected)
         ClearShownBarcode();
     CheckBox1->hide();
@@ -663,12 +714,15 @@ void TForm1::ITF14Click()
     BearerBox->setToolTip(kClosedBoxHint);
     focusInput();
     Itf14Selected = true;
+    rememberAppliedOptions();
 }
 
 void TForm1::BearerBoxClick()
 {
-    if (!RestyleShownBarcode())
+    if (!RestyleShownBarcode()) {
+        undoRefusedOption();
         return;
+    }
     if (ITF14->isChecked()) {
         ClearShownBarcode();
         BearerBox->setToolTip(kClosedBoxHint);
@@ -676,12 +730,17 @@ void TForm1::BearerBoxClick()
         BearerBox->setToolTip(kBearerHint);
     }
     focusInput();
+    rememberAppliedOptions();
 }
 
 void TForm1::StandardButtonClick()
 {
-    if (RestyleShownBarcode())
-        focusInput();
+    if (!RestyleShownBarcode()) {
+        undoRefusedOption();
+        return;
+    }
+    focusInput();
+    rememberAppliedOptions();
 }
 
 void TForm1::PointSizeExit(const QString& text)

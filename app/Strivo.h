@@ -132,12 +132,20 @@ private:
     void warnAtMainWindow(const QString& text);
     bool RestyleShownBarcode();
     void ClearShownBarcode();
+    void rememberAppliedOptions();
+    void undoRefusedOption();
     void focusInput();
     std::optional<int> convertPointSize(const QString& text);
 
     Desktop& m_desktop;
     bool BarcodeMade = false;
     bool Itf14Selected = false;
+    // The kind, bearer box and height the window last took on.
+    struct AppliedOptions {
+        QRadioButton* kind = nullptr;
+        bool bearer = false;
+        QRadioButton* height = nullptr;
+    } m_applied;
     bool ClipboardWarningDue = false;
     bool DataFolderPresent = false;
     // True once the start-up has read the settings into the window (or

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -39,6 +40,12 @@ private slots:
     void hundredThousandDigits();
     void restyleSkipsWhenStringWasEdited();
     void extremePointSizes();
+    void refusedOptionChangeIsUndone_data();
+    void refusedOptionChangeIsUndone();
+    void windowKeepsItsSizeWhateverTheKind();
+    void linkFollowsTheLeftButtonOnly();
+    void previewIsBlackOnWhiteUnderADarkScheme();
+    void emptyPreviewHasNoScrollBar();
 
 private:
     template <typename T>
@@ -334,6 +341,7 @@ void TestMainWindow::pointSizeThatIsNotANumberChangesNothing()
     child<QRadioButton>("SizeF")->click();
     QCOMPARE(desktop->errors.size(), 3);
     QCOMPARE(previewFont().family(), QStringLiteral("Strivo 25i d HR"));
+    QVERIFY(child<QRadioButton>("SizeD")->isChecked());  // the refused height is undone
 }
 
 void TestMainWindow::sameRadioAgainRunsNothing()
@@ -399,6 +407,115 @@ void TestMainWindow::extremePointSizes()
     make("1234");
     QVERIFY(form->barcodeMade());
     QCOMPARE(preview()->toPlainText(), QStringLiteral("{-C}"));
+}
+
+// A change the point size refuses is undone: the controls keep saying what
+// the preview shows and what the next Make makes.
+void TestMainWindow::refusedOptionChangeIsUndone_data()
+{
+    QTest::addColumn<QString>("startKind");
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("family");
+    QTest::addRow("into itf-14") << "HumanButton" << "ITF14" << "{-C}" << "Strivo 25i d HR";
+    QTest::addRow("out of itf-14") << "ITF14" << "StandardButton" << u"|~{-CYo¡-w}~|"_qs << "Strivo ITF14 d";
+    QTest::addRow("standard") << "HumanButton" << "StandardButton" << "{-C}" << "Strivo 25i d HR";
+    QTest::addRow("closed box") << "ITF14" << "BearerBox" << u"|~{-CYo¡-w}~|"_qs << "Strivo ITF14 d";
+}
+
+void TestMainWindow::refusedOptionChangeIsUndone()
+{
+    QFETCH(QString, startKind);
+    QFETCH(QString, clicked);
+    QFETCH(QString, shown);
+    QFETCH(QString, family);
+    child<QRadioButton>(startKind.toLatin1())->click();
+    make(startKind == u"ITF14" ? "1234567890128" : "1234");
+    expectShown(shown, family, 18);
+    const QString caption = child<QCheckBox>("BearerBox")->text();
+    const bool bearer = child<QCheckBox>("BearerBox")->isChecked();
+    const bool checksumShown = child<QCheckBox>("CheckBox1")->isVisibleTo(form.get());
+    setPointSize("ab");
+    desktop->errors.clear();
+    child<QAbstractButton>(clicked.toLatin1())->click();
+    QCOMPARE(desktop->errors, QStringList{"'ab' is not a valid integer value"});
+    QVERIFY(child<QRadioButton>(startKind.toLatin1())->isChecked());
+    QCOMPARE(child<QCheckBox>("BearerBox")->text(), caption);
+    QCOMPARE(child<QCheckBox>("BearerBox")->isChecked(), bearer);
+    QCOMPARE(child<QCheckBox>("CheckBox1")->isVisibleTo(form.get()), checksumShown);
+    expectShown(shown, family, 18);
+    setPointSize("18");
+    make(startKind == u"ITF14" ? "1234567890128" : "1234");
+    expectShown(shown, family, 18);  // the same kind as before the refused click
+}
+
+// The window and its buttons stay put when the kind changes.
+void TestMainWindow::windowKeepsItsSizeWhateverTheKind()
+{
+    const auto layout = [this] {
+        QList<QRect> places{QRect(QPoint(), form->size())};
+        for (const char* name : {"MakeBarCodeClick", "CopyClipBoard", "SpeedButton1", "HelpButtonClick", "PointSize"}) {
+            QWidget* widget = child<QWidget>(name);
+            places.append(QRect(widget->mapTo(form.get(), QPoint()), widget->size()));
+        }
+        return places;
+    };
+    const QList<QRect> before = layout();
+    for (const char* kind : {"ITF14", "StandardButton", "ITF14", "HumanButton"}) {
+        child<QRadioButton>(kind)->click();
+        QApplication::processEvents();
+        QCOMPARE(layout(), before);
+    }
+}
+
+void TestMainWindow::linkFollowsTheLeftButtonOnly()
+{
+    QLabel* link = child<QLabel>("StaticText3");
+    QTest::mouseClick(link, Qt::RightButton);
+    QTest::mouseClick(link, Qt::MiddleButton);
+    QVERIFY(desktop->openedUrls.isEmpty());
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(desktop->openedUrls.size(), 1);
+}
+
+void TestMainWindow::previewIsBlackOnWhiteUnderADarkScheme()
+{
+    const QPalette saved = QApplication::palette();
+    QPalette dark = saved;
+    dark.setColor(QPalette::Window, QColor(32, 32, 32));
+    dark.setColor(QPalette::Base, QColor(20, 20, 20));
+    dark.setColor(QPalette::Text, QColor(235, 235, 235));
+    dark.setColor(QPalette::WindowText, QColor(235, 235, 235));
+    QApplication::setPalette(dark);
+    setPointSize("36");
+    make("1234567890");
+    QApplication::processEvents();
+    const QImage image = preview()->viewport()->grab().toImage();
+    QApplication::setPalette(saved);
+    int white = 0;
+    int black = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int gray = qGray(image.pixel(x, y));
+            white += gray > 240;
+            black += gray < 15;
+        }
+    }
+    QVERIFY2(white > image.width() * image.height() / 4, "the ground is not white");
+    QVERIFY2(black > 0, "no black bars");
+    QCOMPARE(qGray(image.pixel(image.width() - 2, image.height() - 2)), 255);
+}
+
+void TestMainWindow::emptyPreviewHasNoScrollBar()
+{
+    setPointSize("72");
+    make("1234567890");
+    QApplication::processEvents();
+    child<QRadioButton>("ITF14")->click();  // clears the preview
+    expectCleared();
+    QApplication::processEvents();
+    QVERIFY(!preview()->verticalScrollBar()->isVisible());
+    QVERIFY(!preview()->horizontalScrollBar()->isVisible());
 }
 
 QTEST_MAIN(TestMainWindow)
