@@ -22,7 +22,7 @@ endforeach()
 
 # Manual pages and Debian's copyright and changelog, compressed as Debian wants.
 set(compressed)
-foreach(page strivo.1 strivo-encode.1)
+foreach(page strivo.1 strivo-encode.1 strivo-launch.1 strivo-render.1 strivo-setup.1)
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/man/${page}.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
     COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/data/man/${page} > ${CMAKE_BINARY_DIR}/man/${page}.gz
