@@ -1,5 +1,6 @@
 #include "output/BarcodeImage.h"
 
+#include "output/AtomicFile.h"
 #include "output/BarcodeFonts.h"
 #include "output/GifWriter.h"
 
@@ -7,13 +8,8 @@
 #include <QFontMetricsF>
 #include <QImageWriter>
 #include <QPainter>
-#include <QTemporaryFile>
 
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <sys/stat.h>
 
 namespace {
 
@@ -207,14 +203,11 @@ QString WriteBarcodeImage(const QImage& image, const QString& path, ImageFormat 
     if (QFileInfo(path).isDir())
         return failed(QStringLiteral("it is a folder"));
 
-    // Written aside and renamed over the name when complete, so that a failed
-    // write never leaves half a file there. (QSaveFile would also sync every
-    // file to disk, which a batch of thousands cannot afford.)
-    QTemporaryFile file(QFileInfo(path).absolutePath() + QStringLiteral("/.strivo-XXXXXX"));
+    // Not synced to the disk: a batch of thousands cannot afford it.
+    AtomicFile file(path);
     if (!file.open())
-        return failed(file.errorString());
+        return file.error();
     bool written = false;
-    QString reason;
     if (format == ImageFormat::Gif) {
         written = WriteMonoGif(image, file);
     } else {
@@ -231,19 +224,10 @@ QString WriteBarcodeImage(const QImage& image, const QString& path, ImageFormat 
         } else {
             written = writer.write(image);
         }
-        reason = writer.errorString();
+        if (!written)
+            file.setFailure(writer.errorString());  // kept only when the file saw no failure of its own
     }
-    if (!written || !file.flush())
-        return failed(file.error() != QFileDevice::NoError ? file.errorString() : reason);
-    // Temporary files are private; the image gets what a new file would.
-    static const mode_t umaskBits = [] {
-        const mode_t bits = umask(022);
-        umask(bits);
-        return bits;
-    }();
-    fchmod(file.handle(), 0666 & ~umaskBits);
-    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-        return failed(QString::fromLocal8Bit(std::strerror(errno)));
-    file.setAutoRemove(false);  // it has become the image
-    return {};
+    if (!written)
+        file.setFailure(QStringLiteral("the image could not be encoded"));
+    return file.commit(false) ? QString() : file.error();
 }

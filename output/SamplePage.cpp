@@ -1,10 +1,13 @@
 #include "output/SamplePage.h"
 
+#include "output/AtomicFile.h"
 #include "output/BarcodeFonts.h"
 #include "platform/Vendor.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 
 #include <cmath>
@@ -90,12 +93,55 @@ void PaintSamplePage(QPainter& painter, const QList<SampleRun>& runs)
     }
 }
 
-bool PrintSamplePage(QPrinter& printer, const SampleContent& content)
+namespace {
+
+// The page as a PDF file: made in memory with the printer's page layout and
+// resolution, checked to be whole, then put in place of the file.
+QString printToPdfFile(const QPrinter& printer, const SampleContent& content, const QString& path)
+{
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setPdfVersion(printer.pdfVersion());
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return QStringLiteral("Unable to write to %1: the PDF could not be started").arg(path);
+        PaintSamplePage(painter, SamplePageLayout(content, writer.logicalDpiX(), writer.logicalDpiY()));
+        painter.end();
+    }
+    // A PDF ends with its end-of-file marker and a line end.
+    if (!pdf.data().trimmed().endsWith("%%EOF"))
+        return QStringLiteral("Unable to write to %1: the PDF is incomplete").arg(path);
+    AtomicFile file(path);
+    if (!file.open() || file.write(pdf.data()) != pdf.size() || !file.commit(true))
+        return file.error();
+    return {};
+}
+
+}  // namespace
+
+bool PrintSamplePage(QPrinter& printer, const SampleContent& content, QString* error)
 {
     printer.setDocName(QString());
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    PaintSamplePage(painter, SamplePageLayout(content, printer.logicalDpiX(), printer.logicalDpiY()));
-    return painter.end();
+    QString failure;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        failure = printToPdfFile(printer, content, printer.outputFileName());
+    } else {
+        QPainter painter;
+        bool printed = painter.begin(&printer);
+        if (printed) {
+            PaintSamplePage(painter, SamplePageLayout(content, printer.logicalDpiX(), printer.logicalDpiY()));
+            printed = painter.end();
+        }
+        if (!printed)
+            failure = QStringLiteral("The sample page could not be printed on %1.").arg(printer.printerName());
+    }
+    if (error)
+        *error = failure;
+    return failure.isEmpty();
 }

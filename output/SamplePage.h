@@ -40,8 +40,11 @@ QList<SampleRun> SamplePageLayout(const SampleContent& content, int dpiX, int dp
 void PaintSamplePage(QPainter& painter, const QList<SampleRun>& runs);
 
 // Prints the page as one job with an empty title, laid out for the printer's
-// resolution. False when the job could not start.
-bool PrintSamplePage(QPrinter& printer, const SampleContent& content);
+// resolution. A printer that prints to a PDF file replaces the file only with
+// a complete page: on failure the file there before stays as it was. False
+// when the page could not be printed, with the reason in error (naming the
+// printer or the file, and the system's reason for a file).
+bool PrintSamplePage(QPrinter& printer, const SampleContent& content, QString* error = nullptr);
 
 // The six barcode sizes, in points.
 inline constexpr int kSampleSizes[] = {16, 20, 24, 28, 32, 36};

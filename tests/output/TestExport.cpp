@@ -62,10 +62,13 @@ private slots:
     void everyFormatAndResolutionScans();
     void filesAsOtherToolsSeeThem();
     void failedWriteLeavesNothing();
+    void fullDiskKeepsTheOldImage_data();
+    void fullDiskKeepsTheOldImage();
 
     void refusesBeforeMake();
     void dialogSavesWithForcedExtensionAndStaysOpen();
     void dialogKeepsResolutionAndFormat();
+    void dialogReportsTheReason();
     void imageFollowsTheWindowNow();
     void commandLineExport();
 
@@ -238,9 +241,39 @@ void TestExport::failedWriteLeavesNothing()
     // bytes only, and the BMP needs more.
     const QString full = dir->filePath("full.bmp");
     const QString error = WithFileSizeLimit(1000, [&] { return WriteBarcodeImage(image, full, ImageFormat::Bmp); });
-    QVERIFY(error.contains(full));
+    QCOMPARE(error, QStringLiteral("Unable to write to %1: File too large").arg(full));
     QVERIFY(!QFile::exists(full));
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestExport::fullDiskKeepsTheOldImage_data()
+{
+    QTest::addColumn<int>("format");
+    for (ImageFormat format : {ImageFormat::Bmp, ImageFormat::Gif, ImageFormat::Jpeg, ImageFormat::Png})
+        QTest::addRow("%s", qPrintable(ExtensionOf(format))) << int(format);
+}
+
+// Every format on a disk that fills up halfway through the file (files may
+// grow to 100 bytes only): the system's reason, and the image saved there
+// before stays byte for byte.
+void TestExport::fullDiskKeepsTheOldImage()
+{
+    QFETCH(int, format);
+    const QImage image = DrawBarcodeImage(QStringLiteral("{-CYo}"), QStringLiteral("Strivo 25i d"), 18, 300);
+    const QString path = dir->filePath("label." + ExtensionOf(ImageFormat(format)));
+    QCOMPARE(WriteBarcodeImage(image, path, ImageFormat(format)), QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    QVERIFY(before.size() > 100);
+
+    const QImage other = DrawBarcodeImage(QStringLiteral("{-C}"), QStringLiteral("Strivo 25i d"), 18, 300);
+    const QString error = WithFileSizeLimit(100, [&] { return WriteBarcodeImage(other, path, ImageFormat(format)); });
+    QCOMPARE(error, QStringLiteral("Unable to write to %1: File too large").arg(path));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
 }
 
 void TestExport::refusesBeforeMake()
@@ -307,6 +340,17 @@ void TestExport::dialogKeepsResolutionAndFormat()
     QCOMPARE(convert->filterIndex(), 4);
 }
 
+// A save on a full disk shows the file and the system's reason.
+void TestExport::dialogReportsTheReason()
+{
+    make("1234567890");
+    desktop->nextSaveName = dir->filePath("full");
+    desktop->nextFilterIndex = 1;
+    exportWith([this] { WithFileSizeLimit(100, [this] { convert->MakeGraphic->click(); return 0; }); });
+    QCOMPARE(desktop->errors, QStringList{QStringLiteral("Unable to write to %1: File too large").arg(dir->filePath("full.bmp"))});
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
 void TestExport::imageFollowsTheWindowNow()
 {
     make("1234567890");
@@ -346,7 +390,7 @@ void TestExport::commandLineExport()
     const QString output = run(encodeCommand(), {"--type", "itf14", "--bearer", "--export", dir->filePath("out/%n-%d.gif"),
                                                  "--batch", list.fileName()}, &status);
     QCOMPARE(status, 1);
-    QCOMPARE(output.trimmed().split(u'\n').filter("line").join(u'|'), QStringLiteral("line 2: Error, no data to bar code"));
+    QCOMPARE(output.trimmed().split(u'\n').filter("line").join(u'|'), QStringLiteral("strivo-encode: line 2: Error, no data to bar code"));
     QStringList written = QDir(dir->filePath("out")).entryList(QDir::Files);
     QCOMPARE(written, QStringList({"00001-50123456789000.gif", "00003-40063813339314.gif"}));
     QCOMPARE(readWithZXing(readBack(dir->filePath("out/00003-40063813339314.gif"))),

@@ -1,5 +1,6 @@
 #include "BarcodeImages.h"
 #include "FakeDesktop.h"
+#include "FileSizeLimit.h"
 #include "PdfTools.h"
 
 #include "app/Strivo.h"
@@ -10,13 +11,17 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -56,6 +61,77 @@ void verifySamplesScan(const QString& pdf, const QList<SampleRun>& runs, QPointF
     }
 }
 
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+}
+
+// Every word of the PDF's first page, as poppler reads it.
+QStringList pdfText(const QString& pdf)
+{
+    QStringList texts;
+    for (const PdfWord& word : pdfWords(pdf))
+        texts << word.text;
+    return texts;
+}
+
+// The disk the fault cases write to: a real small file system where the
+// runner mounted one (with_small_disk.sh), else a folder whose files a size
+// limit keeps small. Filling it leaves no room for a sample page.
+class FullDisk {
+public:
+    FullDisk(bool real, const QString& folder) : m_real(real), m_folder(folder) {}
+    ~FullDisk() { QFile::remove(filler()); }
+
+    QString folder() const { return m_folder; }
+    QString reason() const { return m_real ? QStringLiteral("No space left on device") : QStringLiteral("File too large"); }
+    // Runs work with the disk full.
+    template <typename Work>
+    void whileFull(Work&& work)
+    {
+        if (!m_real) {
+            WithFileSizeLimit(kLimit, [&] { work(); return 0; });
+            return;
+        }
+        QFile fill(filler());
+        QVERIFY(fill.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray chunk(512, 'f');
+        while (fill.write(chunk) == chunk.size()) {
+        }
+        fill.close();
+        work();
+        QFile::remove(filler());
+    }
+    // For a program the test starts: as a shell would run it under `ulimit -f`.
+    void limitChild(QProcess& process) const
+    {
+        if (!m_real) {
+            process.setChildProcessModifier([] {
+                std::signal(SIGXFSZ, SIG_DFL);
+                rlimit limit{};
+                getrlimit(RLIMIT_FSIZE, &limit);
+                limit.rlim_cur = kLimit;
+                setrlimit(RLIMIT_FSIZE, &limit);
+            });
+        }
+    }
+
+    static constexpr rlim_t kLimit = 4096;  // a sample page takes about 12 KB
+
+private:
+    QString filler() const { return m_folder + QStringLiteral("/filler"); }
+    bool m_real;
+    QString m_folder;
+};
+
+void addDiskRows()
+{
+    QTest::addColumn<bool>("realDisk");
+    QTest::addRow("file size limit") << false;
+    QTest::addRow("small file system") << true;
+}
+
 }  // namespace
 
 class TestSamplePage : public QObject {
@@ -71,8 +147,12 @@ private slots:
     void printsThePageToPdf_data();
     void printsThePageToPdf();
     void printerErrorIsReported();
+    void windowFullDisk_data() { addDiskRows(); }
+    void windowFullDisk();
     void commandLineSample_data();
     void commandLineSample();
+    void commandLineFullDisk_data() { addDiskRows(); }
+    void commandLineFullDisk();
 
 private:
     void make(const QString& input)
@@ -81,6 +161,17 @@ private:
         form->findChild<QPushButton*>("MakeBarCodeClick")->click();
     }
     void sample() { form->findChild<QPushButton*>("PrintBarCode")->click(); }
+    // The disk of a fault case; nothing when the case is skipped.
+    std::unique_ptr<FullDisk> fullDisk()
+    {
+        QFETCH(bool, realDisk);
+        if (!realDisk)
+            return std::make_unique<FullDisk>(false, dir->path());
+        const QString disk = qEnvironmentVariable("STRIVO_SMALL_DISK");
+        if (disk.isEmpty())
+            return nullptr;
+        return std::make_unique<FullDisk>(true, disk);
+    }
 
     std::unique_ptr<FakeDesktop> desktop;
     std::unique_ptr<TForm1> form;
@@ -186,6 +277,45 @@ void TestSamplePage::printerErrorIsReported()
     QVERIFY(form->barcodeMade());
 }
 
+// The disk fills up while a sample page is printed to a PDF file: the error
+// names the file, and the page printed there before stays whole.
+void TestSamplePage::windowFullDisk()
+{
+    const std::unique_ptr<FullDisk> disk = fullDisk();
+    if (!disk)
+        QSKIP("no small file system mounted (with_small_disk.sh mounts one)");
+    const QString path = disk->folder() + QStringLiteral("/sample.pdf");
+    make("1234567890");
+    desktop->printToFile = path;
+    sample();
+    QVERIFY(desktop->errors.isEmpty());
+    const QByteArray before = contents(path);
+
+    make("98765432");
+    disk->whileFull([&] { sample(); });
+    QCOMPARE(desktop->errors.size(), 1);
+    QVERIFY2(desktop->errors[0].contains(path), qPrintable(desktop->errors[0]));
+    QCOMPARE(contents(path), before);
+    QVERIFY(pdfText(path).contains(QStringLiteral("1234567890")));
+    QCOMPARE(QDir(disk->folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"sample.pdf"});
+
+    // The reason the window shows comes from the page's printing.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    SampleContent content;
+    content.encoded = form->findChild<QLineEdit*>("BarTextOut")->text();
+    content.family = QStringLiteral("Strivo 25i d");
+    QString error;
+    disk->whileFull([&] { QVERIFY(!PrintSamplePage(printer, content, &error)); });
+    QCOMPARE(error, QStringLiteral("Unable to write to %1: %2").arg(path, disk->reason()));
+    QCOMPARE(contents(path), before);
+    QVERIFY(PrintSamplePage(printer, content, &error));
+    QVERIFY(error.isEmpty());
+    QCOMPARE(pdfPageCount(path), 1);
+    QFile::remove(path);
+}
+
 void TestSamplePage::commandLineSample_data()
 {
     QTest::addColumn<QStringList>("options");
@@ -233,6 +363,41 @@ void TestSamplePage::commandLineSample()
     const QList<SampleRun> runs = SamplePageLayout(content, 1200, 1200);
     verifyPageMatchesLayout(pdf, runs, QPointF(0, 0));
     verifySamplesScan(pdf, runs, QPointF(0, 0), digitsOf(content.encoded));
+}
+
+// strivo-encode --sample on a full disk: exit 1 with the file and the
+// system's reason, the previous page whole and no file left beside it.
+void TestSamplePage::commandLineFullDisk()
+{
+    const std::unique_ptr<FullDisk> disk = fullDisk();
+    if (!disk)
+        QSKIP("no small file system mounted (with_small_disk.sh mounts one)");
+    const QString pdf = disk->folder() + QStringLiteral("/k.pdf");
+    const auto encode = [&](const QString& data, bool full) {
+        QProcess process;
+        if (full)
+            disk->limitChild(process);
+        process.start(QCoreApplication::applicationDirPath() + "/strivo-encode", {"--sample", pdf, data});
+        process.waitForFinished(60000);
+        return std::pair(process.exitCode(), QString::fromUtf8(process.readAllStandardError()));
+    };
+    QCOMPARE(encode("1234567890", false), std::pair(0, QString()));
+    const QByteArray before = contents(pdf);
+
+    std::pair<int, QString> failed;
+    disk->whileFull([&] { failed = encode("98765432", true); });
+    QCOMPARE(failed.first, 1);
+    QCOMPARE(failed.second, QStringLiteral("strivo-encode: Unable to write to %1: %2\n").arg(pdf, disk->reason()));
+    QCOMPARE(contents(pdf), before);
+    QCOMPARE(QDir(disk->folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"k.pdf"});
+    QVERIFY(pdfText(pdf).contains(QStringLiteral("1234567890")));
+
+    // With room again the new page replaces the old one, whole.
+    QCOMPARE(encode("98765432", false), std::pair(0, QString()));
+    QCOMPARE(pdfPageCount(pdf), 1);
+    QVERIFY(pdfText(pdf).contains(QStringLiteral("98765432")));
+    QVERIFY(contents(pdf).trimmed().endsWith("%%EOF"));
+    QFile::remove(pdf);
 }
 
 QTEST_MAIN(TestSamplePage)
