@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -42,11 +41,12 @@ public:
         m_used = static_cast<std::size_t>(end + 1 - m_bytes.data());
     }
     void clear() { m_used = 0; }
-    bool writeTo(std::FILE* file)
+    // The errno of a failed write, 0 on success.
+    int writeTo(std::FILE* file)
     {
         const bool ok = m_used == 0 || std::fwrite(m_bytes.data(), 1, m_used, file) == m_used;
         m_used = 0;
-        return ok;
+        return ok ? 0 : errno ? errno : EIO;
     }
 
 private:
@@ -173,16 +173,13 @@ private:
 
 int runBatch(const Request& request, std::FILE* in, std::FILE* out, std::FILE* err)
 {
-    std::FILE* file = in;
     const std::string& name = *request.batch;
-    if (name != "-") {
-        file = std::fopen(name.c_str(), "rb");
-        if (!file)
-            return UsageError(err, "cannot open batch file '" + name + "': " + std::strerror(errno));
-    }
+    std::FILE* const file = OpenBatch(name, in, err);
+    if (!file)
+        return 1;
 
     int status = 0;
-    bool writeFailed = false;
+    int writeErrno = 0;  // the first failed write ends the batch
     std::size_t linesDone = 0;
     BatchPart first(request);
     BatchPart second(request);
@@ -190,7 +187,8 @@ int runBatch(const Request& request, std::FILE* in, std::FILE* out, std::FILE* e
         for (const auto& [line, error] : part.errors)
             status = ReportItemError(err, "line", linesDone + line + 1, error);
         linesDone += part.lines;
-        writeFailed |= !part.output.writeTo(out);
+        if (const int failed = part.output.writeTo(out); failed && !writeErrno)
+            writeErrno = failed;
     };
     std::optional<HelperThread> helper;
     // Encodes whole lines; a large block is split at a line end and its two
@@ -216,7 +214,7 @@ int runBatch(const Request& request, std::FILE* in, std::FILE* out, std::FILE* e
     std::vector<char> block;
     std::size_t readSize = kFirstRead;
     std::size_t kept = 0;  // bytes of a line not ended in the previous read
-    for (;;) {
+    while (!writeErrno) {
         if (block.size() - kept < readSize)
             block.resize(kept + readSize);  // also makes room for a line longer than a block
         const std::size_t got = std::fread(block.data() + kept, 1, readSize, file);
@@ -235,20 +233,14 @@ int runBatch(const Request& request, std::FILE* in, std::FILE* out, std::FILE* e
         std::copy(block.begin() + std::ptrdiff_t(lastNewline + 1),
                   block.begin() + std::ptrdiff_t(text.size()), block.begin());
     }
-    const bool readFailed = std::ferror(file);
-    if (kept > 0)
+    const int readErrno = std::ferror(file) ? errno : 0;
+    if (kept > 0 && !writeErrno)
         encodeBlock(std::string_view(block.data(), kept));  // the last line has no newline
     if (file != in)
         std::fclose(file);
-    if (readFailed) {
-        std::fprintf(err, "strivo-encode: error reading '%s'\n", name.c_str());
-        status = 1;
-    }
-    if (writeFailed || std::fflush(out) != 0) {
-        std::fprintf(err, "strivo-encode: cannot write the output: %s\n", std::strerror(errno));
-        status = 1;
-    }
-    return status;
+    if (readErrno)
+        status = ReportFileError(err, "read", name, readErrno);
+    return FinishOutput(out, err, writeErrno) | status;
 }
 
 }  // namespace
@@ -263,13 +255,11 @@ int RunEncodeCommand(int argc, const char* const* argv, std::FILE* in, std::FILE
 
     if (request.print == Print::Family) {
         std::fprintf(out, "%s\n", SelectFontFamily(request.options).c_str());
-        return std::fflush(out) == 0 ? 0 : 1;
+        return FinishOutput(out, err);
     }
     if (request.sample || request.exportPattern) {
-        if (!launchRender) {
-            std::fputs("strivo-encode: sample pages and images are not available here\n", err);
-            return 1;
-        }
+        if (!launchRender)
+            return ReportError(err, "sample pages and images are not available here");
         std::fflush(out);
         return launchRender(argc, argv);
     }
@@ -288,13 +278,8 @@ int RunEncodeCommand(int argc, const char* const* argv, std::FILE* in, std::FILE
             status = ReportItemError(err, "argument", n + 1, error);
         } else {
             output.clear();  // a lone failed item prints nothing but its error
-            std::fprintf(err, "%.*s\n", int(error.size()), error.data());
-            status = 1;
+            status = ReportError(err, error);
         }
     }
-    if (!output.writeTo(out) || std::fflush(out) != 0) {
-        std::fprintf(err, "strivo-encode: cannot write the output: %s\n", std::strerror(errno));
-        return 1;
-    }
-    return status;
+    return FinishOutput(out, err, output.writeTo(out)) | status;
 }

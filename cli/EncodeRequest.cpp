@@ -2,7 +2,9 @@
 
 #include "encoding/FontSelection.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -22,7 +24,7 @@ constexpr std::string_view kHelp =
     "  --bearer                     bearer bars; for itf14 the closed box\n"
     "  --checksum                   add the modulo 10 check digit (itf14 always has one)\n"
     "  --height b|c|d|e|f           bar height letter, b shortest (default d)\n"
-    "  --family                     print the font family for the options instead\n"
+    "  --family                     print the font family for the options (no DATA)\n"
     "  --digits                     print the encoded digits instead of the font string\n"
     "  --batch FILE                 encode each line of FILE (- for standard input)\n"
     "  --sample FILE.pdf            write the sample page of DATA: six sizes of the barcode\n"
@@ -36,7 +38,8 @@ constexpr std::string_view kHelp =
     "  --help                       show this help\n"
     "  --version                    show the version\n"
     "\n"
-    "Exit status: 0 success, 1 an item could not be encoded, 2 usage error.\n";
+    "Exit status: 0 success, 1 an item could not be encoded or a file could not be\n"
+    "read or written, 2 usage error.\n";
 
 bool parseType(std::string_view value, BarcodeKind& kind)
 {
@@ -85,20 +88,55 @@ ParsedRequest usage(std::FILE* err, const std::string& problem)
 
 int UsageError(std::FILE* err, const std::string& problem)
 {
-    std::fprintf(err, "strivo-encode: %s\n%.*sTry 'strivo-encode --help' for more.\n",
-                 problem.c_str(), int(kUsage.size()), kUsage.data());
+    std::fprintf(err, "strivo-encode: %s\nstrivo-encode: Try 'strivo-encode --help' for more information.\n",
+                 problem.c_str());
     return 2;
+}
+
+int ReportError(std::FILE* err, std::string_view message)
+{
+    std::fprintf(err, "strivo-encode: %.*s\n", int(message.size()), message.data());
+    return 1;
 }
 
 int ReportItemError(std::FILE* err, const char* what, std::size_t number, std::string_view error)
 {
-    std::fprintf(err, "%s %zu: %.*s\n", what, number, int(error.size()), error.data());
+    std::fprintf(err, "strivo-encode: %s %zu: %.*s\n", what, number, int(error.size()), error.data());
+    return 1;
+}
+
+int ReportFileError(std::FILE* err, const char* verb, const std::string& name, int errnum)
+{
+    std::fprintf(err, "strivo-encode: cannot %s %s: %s\n", verb, name.c_str(), std::strerror(errnum));
+    return 1;
+}
+
+std::FILE* OpenBatch(const std::string& name, std::FILE* in, std::FILE* err)
+{
+    if (name == "-")
+        return in;
+    std::FILE* file = std::fopen(name.c_str(), "rb");
+    if (!file)
+        ReportFileError(err, "open", name, errno);
+    return file;
+}
+
+int FinishOutput(std::FILE* out, std::FILE* err, int failedErrno)
+{
+    errno = 0;
+    const bool flushed = std::fflush(out) == 0;
+    if (flushed && !failedErrno && !std::ferror(out))
+        return 0;
+    const int reason = failedErrno ? failedErrno : errno ? errno : EIO;
+    std::fprintf(err, "strivo-encode: cannot write the output: %s\n", std::strerror(reason));
     return 1;
 }
 
 ParsedRequest ParseEncodeRequest(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
 {
     Request request;
+    bool family = false;
+    bool digits = false;
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
@@ -133,11 +171,11 @@ ParsedRequest ParseEncodeRequest(int argc, const char* const* argv, std::FILE* o
         if (name == "--help") {
             std::fprintf(out, "%.*s\n%.*s", int(kUsage.size()), kUsage.data(), int(kHelp.size()),
                          kHelp.data());
-            return {std::nullopt, 0};
+            return {std::nullopt, FinishOutput(out, err)};
         }
         if (name == "--version") {
             std::fputs("strivo-encode 6.0\n", out);
-            return {std::nullopt, 0};
+            return {std::nullopt, FinishOutput(out, err)};
         }
         if (name == "--type") {
             if (!takeValue())
@@ -185,16 +223,23 @@ ParsedRequest ParseEncodeRequest(int argc, const char* const* argv, std::FILE* o
         } else if (name == "--checksum") {
             request.options.checksum = true;
         } else if (name == "--family") {
-            request.print = Print::Family;
+            family = true;
         } else if (name == "--digits") {
-            request.print = Print::Digits;
+            digits = true;
         } else {
             return usage(err, "unknown option '" + std::string(arg) + "'");
         }
     }
 
-    if (request.print == Print::Family)
+    // What the command would otherwise leave out without a word is an error.
+    if (family) {
+        if (digits || request.batch || request.sample || request.exportPattern || !request.data.empty())
+            return usage(err, "--family takes no DATA, --batch, --digits, --sample or --export");
+        request.print = Print::Family;
         return {request, 0};
+    }
+    if (digits)
+        request.print = Print::Digits;
     if (request.sample && request.exportPattern)
         return usage(err, "give --sample or --export, not both");
     if (request.sample && (request.batch || request.data.size() != 1 || request.print != Print::FontString))

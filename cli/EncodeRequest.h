@@ -28,17 +28,34 @@ struct Request {
 };
 
 // A request to carry out, or the exit code when there is none: 0 after
-// --help and --version, 2 after a usage error (already reported on err).
+// --help and --version (1 when they could not be written), 2 after a usage
+// error (already reported on err).
 struct ParsedRequest {
     std::optional<Request> request;
     int exitCode = 0;
 };
 ParsedRequest ParseEncodeRequest(int argc, const char* const* argv, std::FILE* out, std::FILE* err);
 
-// Prints a usage error with the short usage text; returns 2.
+// Every line the command writes to standard error starts with its name, so
+// that a script's log shows where it came from.
+
+// The problem and a pointer to --help; returns 2.
 int UsageError(std::FILE* err, const std::string& problem);
-// "line 3: <error>"; returns 1.
+// "strivo-encode: <message>"; returns 1.
+int ReportError(std::FILE* err, std::string_view message);
+// "strivo-encode: line 3: <error>"; returns 1.
 int ReportItemError(std::FILE* err, const char* what, std::size_t number, std::string_view error);
+// "strivo-encode: cannot open FILE: <the system's reason>"; returns 1.
+int ReportFileError(std::FILE* err, const char* verb, const std::string& name, int errnum);
+
+// The batch file named, or in for "-"; nothing after reporting why it
+// cannot be opened.
+std::FILE* OpenBatch(const std::string& name, std::FILE* in, std::FILE* err);
+
+// Flushes out and reports a write to it that failed, now or earlier with
+// failedErrno: a script must not take a cut-off result for a whole one.
+// Returns 0, or 1 after the message.
+int FinishOutput(std::FILE* out, std::FILE* err, int failedErrno = 0);
 
 enum class ExportFileType { Bmp, Gif, Jpeg, Png };
 // By the extension of the file name itself; nothing for any other.

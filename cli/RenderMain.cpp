@@ -14,8 +14,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <malloc.h>
 #include <string>
 #include <thread>
@@ -28,10 +28,8 @@ QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), 
 int makeSample(const Request& request)
 {
     const EncodeResult result = EncodeBarcode(request.data[0], request.options);
-    if (!result.ok()) {
-        std::fprintf(stderr, "%.*s\n", int(result.error.size()), result.error.data());
-        return 1;
-    }
+    if (!result.ok())
+        return ReportError(stderr, result.error);
     SampleContent content;
     content.input = fromUtf8(request.data[0]);
     content.encoded = QString::fromStdU16String(result.barcode.fontString);
@@ -48,10 +46,9 @@ int makeSample(const Request& request)
     printer.setOutputFileName(QString::fromStdString(*request.sample));
     printer.setPageSize(QPageSize(request.paper == "a4" ? QPageSize::A4 : QPageSize::Letter));
     printer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    if (!PrintSamplePage(printer, content)) {
-        std::fprintf(stderr, "strivo-encode: Unable to write to %s\n", request.sample->c_str());
-        return 1;
-    }
+    QString error;
+    if (!PrintSamplePage(printer, content, &error))
+        return ReportError(stderr, error.toStdString());
     return 0;
 }
 
@@ -70,11 +67,9 @@ struct ItemError {
 // last line with or without its newline.
 bool readJobs(const Request& request, std::vector<ImageJob>& jobs, std::vector<ItemError>& errors)
 {
-    std::FILE* file = *request.batch == "-" ? stdin : std::fopen(request.batch->c_str(), "rb");
-    if (!file) {
-        UsageError(stderr, "cannot open batch file '" + *request.batch + "': " + std::strerror(errno));
+    std::FILE* file = OpenBatch(*request.batch, stdin, stderr);
+    if (!file)
         return false;
-    }
     char* buffer = nullptr;
     std::size_t capacity = 0;
     std::size_t line = 0;
@@ -90,9 +85,14 @@ bool readJobs(const Request& request, std::vector<ImageJob>& jobs, std::vector<I
         jobs.push_back({line, ExportFileName(*request.exportPattern, line, result.barcode.digits),
                         QString::fromStdU16String(result.barcode.fontString)});
     }
+    const int readError = std::ferror(file) ? errno : 0;
     std::free(buffer);
     if (file != stdin)
         std::fclose(file);
+    if (readError) {
+        ReportFileError(stderr, "read", *request.batch, readError);
+        return false;
+    }
     return true;
 }
 
@@ -102,13 +102,11 @@ int makeImages(const Request& request)
     std::vector<ItemError> errors;
     if (request.batch) {
         if (!readJobs(request, jobs, errors))
-            return 2;
+            return 1;
     } else {
         const EncodeResult result = EncodeBarcode(request.data[0], request.options);
-        if (!result.ok()) {
-            std::fprintf(stderr, "%.*s\n", int(result.error.size()), result.error.data());
-            return 1;
-        }
+        if (!result.ok())
+            return ReportError(stderr, result.error);
         jobs.push_back({0, *request.exportPattern, QString::fromStdU16String(result.barcode.fontString)});
     }
 
@@ -142,17 +140,30 @@ int makeImages(const Request& request)
     std::sort(errors.begin(), errors.end(), [](const ItemError& a, const ItemError& b) { return a.line < b.line; });
     for (const ItemError& error : errors) {
         if (error.line == 0)
-            std::fprintf(stderr, "%s\n", error.text.c_str());
+            ReportError(stderr, error.text);
         else
             ReportItemError(stderr, "line", error.line, error.text);
     }
     return errors.empty() ? 0 : 1;
 }
 
+// Qt's own remarks (XDG_RUNTIME_DIR not set under cron or ssh, an image
+// plugin's notes) are not the command's to pass on: scripts read its
+// standard error for its own messages.
+void dropQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg)
+        std::fprintf(stderr, "strivo-encode: %s\n", qPrintable(message));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
+    // Past the file size limit a write fails and is reported like a full
+    // disk, instead of the signal killing the program halfway through a file.
+    std::signal(SIGXFSZ, SIG_IGN);
+    qInstallMessageHandler(dropQtMessages);
     const ParsedRequest parsed = ParseEncodeRequest(argc, argv, stdout, stderr);
     if (!parsed.request)
         return parsed.exitCode;

@@ -1,6 +1,7 @@
 #include "cli/EncodeCommand.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -33,5 +34,8 @@ int launchRenderer(int argc, const char* const* argv)
 
 int main(int argc, char* argv[])
 {
+    // Past the file size limit a write fails and is reported like a full
+    // disk, instead of the signal killing the command without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     return RunEncodeCommand(argc, argv, stdin, stdout, stderr, launchRenderer);
 }

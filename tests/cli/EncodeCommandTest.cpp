@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "NoFileOverrides.h"
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -18,8 +22,9 @@ struct Outcome {
     std::string err;
 };
 
-// Runs the command on in-memory streams, with `input` as standard input.
-Outcome run(std::vector<std::string> args, const std::string& input = {})
+// Runs the command on in-memory streams, with `input` as standard input;
+// standard output goes to `out` instead when given.
+Outcome run(std::vector<std::string> args, const std::string& input = {}, std::FILE* out = nullptr)
 {
     args.insert(args.begin(), "strivo-encode");
     std::vector<const char*> argv;
@@ -32,14 +37,16 @@ Outcome run(std::vector<std::string> args, const std::string& input = {})
     char* outData = nullptr;
     char* errData = nullptr;
     std::size_t outSize = 0, errSize = 0;
-    std::FILE* out = open_memstream(&outData, &outSize);
+    std::FILE* const memory = out ? nullptr : open_memstream(&outData, &outSize);
     std::FILE* err = open_memstream(&errData, &errSize);
     Outcome result;
-    result.status = RunEncodeCommand(int(argv.size()), argv.data(), in, out, err);
+    result.status = RunEncodeCommand(int(argv.size()), argv.data(), in, out ? out : memory, err);
     std::fclose(in);
-    std::fclose(out);
+    if (memory)
+        std::fclose(memory);
     std::fclose(err);
-    result.out.assign(outData, outSize);
+    if (outData)
+        result.out.assign(outData, outSize);
     result.err.assign(errData, errSize);
     std::free(outData);
     std::free(errData);
@@ -51,7 +58,7 @@ struct Case {
     std::vector<std::string> args;
     int status;
     std::string out;
-    std::string err;  // expected standard error, or "*" for any non-empty text
+    std::string err;  // expected standard error, or "*" for a usage error's
 };
 
 const Case kCases[] = {
@@ -65,12 +72,12 @@ const Case kCases[] = {
      "Strivo Bearer 25i f HR\n", ""},
     {"family_default", {"--family"}, 0, "Strivo 25i d\n", ""},
     {"family_itf14", {"--family", "--type", "itf14", "--height", "B"}, 0, "Strivo ITF14 b\n", ""},
-    {"single_error", {"abc"}, 1, "", "Error, no data to bar code\n"},
+    {"single_error", {"abc"}, 1, "", "strivo-encode: Error, no data to bar code\n"},
     {"itf14_wrong_check", {"--type", "itf14", "12345678901287"}, 1, "",
-     "Error, the checksum you entered is incorrect\n"},
+     "strivo-encode: Error, the checksum you entered is incorrect\n"},
     {"several_with_failure", {"12", "123", "--", "-99"}, 1, "{-}\n\n{\xC2\xAA}\n",
-     "argument 2: Error, you must have an even number of digits\n"},
-    {"double_dash_ends_options", {"--", "--bearer"}, 1, "", "Error, no data to bar code\n"},
+     "strivo-encode: argument 2: Error, you must have an even number of digits\n"},
+    {"double_dash_ends_options", {"--", "--bearer"}, 1, "", "strivo-encode: Error, no data to bar code\n"},
     {"version", {"--version"}, 0, "strivo-encode 6.0\n", ""},
     {"unknown_option", {"--colour", "12"}, 2, "", "*"},
     {"bad_type", {"--type", "ean", "12"}, 2, "", "*"},
@@ -78,7 +85,16 @@ const Case kCases[] = {
     {"missing_value", {"12", "--height"}, 2, "", "*"},
     {"no_data", {"--bearer"}, 2, "", "*"},
     {"data_and_batch", {"--batch", "-", "12"}, 2, "", "*"},
-    {"missing_batch_file", {"--batch", "/nonexistent/strivo.txt"}, 2, "", "*"},
+    // A batch file that cannot be read is that file's error, not a usage error.
+    {"missing_batch_file", {"--batch", "/nonexistent/strivo.txt"}, 1, "",
+     "strivo-encode: cannot open /nonexistent/strivo.txt: No such file or directory\n"},
+    {"batch_file_is_a_folder", {"--batch", "/"}, 1, "", "strivo-encode: cannot read /: Is a directory\n"},
+    // Options that contradict each other, where one of them would be ignored.
+    {"family_with_data", {"--family", "12"}, 2, "", "*"},
+    {"family_with_batch", {"--batch", "-", "--family"}, 2, "", "*"},
+    {"family_with_digits", {"--family", "--digits"}, 2, "", "*"},
+    {"family_with_sample", {"--family", "--sample", "x.pdf"}, 2, "", "*"},
+    {"family_with_export", {"--export", "x.png", "--family"}, 2, "", "*"},
     {"sample_takes_one_data", {"--sample", "x.pdf", "12", "34"}, 2, "", "*"},
     {"sample_with_batch", {"--sample", "x.pdf", "--batch", "-"}, 2, "", "*"},
     {"bad_paper", {"--paper", "legal", "--sample", "x.pdf", "12"}, 2, "", "*"},
@@ -100,10 +116,14 @@ TEST_P(EncodeCommandTest, PrintsAndExits)
     const Outcome r = run(c.args);
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.out, c.out);
-    if (c.err == "*")
-        EXPECT_NE(r.err.find("Usage:"), std::string::npos) << r.err;
-    else
+    if (c.err == "*") {
+        // The problem, then where to read more; every line names the command.
+        const std::string hint = "strivo-encode: Try 'strivo-encode --help' for more information.\n";
+        EXPECT_TRUE(r.err.starts_with("strivo-encode: ") && r.err.ends_with(hint)) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << r.err;
+    } else {
         EXPECT_EQ(r.err, c.err);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EncodeCommandTest, testing::ValuesIn(kCases),
@@ -116,9 +136,9 @@ TEST(EncodeCommandBatch, OneLinePerLineWithErrorsNumbered)
     const Outcome r = run({"--type", "itf14", "--batch", "-"}, input);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "~{-CYo\xC2\xA1-w}~\n\n\n~{-CYo\xC2\xA1-w}~\n\n");
-    EXPECT_EQ(r.err, "line 2: Error, no data to bar code\n"
-                     "line 3: Error, the checksum you entered is incorrect\n"
-                     "line 5: Error, ITF-14 bar codes are 13 digits plus a checksum\n");
+    EXPECT_EQ(r.err, "strivo-encode: line 2: Error, no data to bar code\n"
+                     "strivo-encode: line 3: Error, the checksum you entered is incorrect\n"
+                     "strivo-encode: line 5: Error, ITF-14 bar codes are 13 digits plus a checksum\n");
 }
 
 TEST(EncodeCommandBatch, ReadsAFileAndLinesLongerThanABlock)
@@ -151,7 +171,7 @@ TEST(EncodeCommandBatch, LargeBatchKeepsOrderAndLineNumbers)
         std::string item = line;
         if (n % 997 == 0) {
             item += char('0' + (ComputeCheckDigit(line) - '0' + 1) % 10);
-            expectedErr += "line " + std::to_string(n) + ": " + std::string(kErrorWrongChecksum) + "\n";
+            expectedErr += "strivo-encode: line " + std::to_string(n) + ": " + std::string(kErrorWrongChecksum) + "\n";
             expectedOut += "\n";
         } else {
             expectedOut += ToUtf8(EncodeBarcode(std::string_view(item), options).barcode.fontString) + "\n";
@@ -169,6 +189,67 @@ TEST(EncodeCommandBatch, EmptyInputPrintsNothing)
     const Outcome r = run({"--batch", "-"}, "");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "");
+}
+
+// Standard output on a full disk: every mode that prints says so and fails,
+// however little it prints.
+struct OutputCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::string input;
+};
+
+const OutputCase kOutputCases[] = {
+    {"help", {"--help"}, ""},
+    {"version", {"--version"}, ""},
+    {"family", {"--family"}, ""},
+    {"one_item", {"12"}, ""},
+    {"digits", {"--digits", "12", "34"}, ""},
+    {"batch", {"--batch", "-"}, "12\n34\n"},
+    // More than the stream's buffer, so that writes fail while lines remain.
+    {"large_batch", {"--batch", "-"}, [] {
+         std::string lines;
+         for (int n = 0; n < 100000; ++n)
+             lines += "1234567890\n";
+         return lines;
+     }()},
+};
+
+void PrintTo(const OutputCase& c, std::ostream* os) { *os << c.name; }
+
+class EncodeCommandOutput : public testing::TestWithParam<OutputCase> {};
+
+TEST_P(EncodeCommandOutput, FailedWriteIsAnError)
+{
+    std::FILE* full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    const Outcome r = run(GetParam().args, GetParam().input, full);
+    std::fclose(full);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "strivo-encode: cannot write the output: No space left on device\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, EncodeCommandOutput, testing::ValuesIn(kOutputCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EncodeCommandBatch, UnreadableFileIsItsOwnError)
+{
+    const std::string path = testing::TempDir() + "strivo-unreadable.txt";
+    std::ofstream(path) << "12\n";
+    ASSERT_EQ(chmod(path.c_str(), 0), 0);
+    Outcome r;
+    {
+        NoFileOverrides asUser;
+        if (!asUser.holds()) {
+            std::remove(path.c_str());
+            GTEST_SKIP() << "root whose file overrides cannot be dropped here";
+        }
+        r = run({"--batch", path});
+    }
+    std::remove(path.c_str());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "strivo-encode: cannot open " + path + ": Permission denied\n");
 }
 
 TEST(EncodeCommand, SamplesAndImagesGoToTheRendererWithTheWholeCommandLine)
