@@ -1,25 +1,36 @@
 // make_docs: builds the manual (strivois.pdf) and the help pages with the
 // help project that chmcmd compiles into strivo.chm, from the HTML pages of
 // data/manual. The pictures are grabbed from the real windows, offscreen,
-// so they never go stale. usage: make_docs PAGES_DIR OUT_DIR
+// so they never go stale. Both show each picture at its own size, shrunk
+// only where it would not fit the manual's text column.
+// usage: make_docs PAGES_DIR OUT_DIR
 
 #include "app/Program.h"
 #include "output/BarcodeFonts.h"
 #include "platform/Desktop.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QLineEdit>
-#include <QPageSize>
+#include <QPageLayout>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
+#include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -59,6 +70,116 @@ public:
 private:
     QString m_documents;
 };
+
+// US Letter with an inch of margin at the sides and the top; the page number
+// sits in the lowest kFooterPoints of the text area.
+QPageLayout manualPage()
+{
+    return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(72, 72, 72, 48),
+                       QPageLayout::Point);
+}
+constexpr qreal kFooterPoints = 24;
+constexpr qreal kBodyPoints = 10.5;
+
+// Chapters flow on, so only their headings set them apart. Qt's HTML
+// lengths are screen pixels, and a heading takes its size only as a keyword
+// (a size in points would lose to the heading's own scaling).
+const char kStyleSheet[] = "h1 { font-size: x-large; margin-top: 24px; margin-bottom: 8px; }"
+                           "h2 { font-size: large; margin-top: 14px; margin-bottom: 4px; }"
+                           "p, li { margin-top: 0px; margin-bottom: 8px; }"
+                           "tt { font-size: 9.5pt; }";
+
+// Gives every picture of a page a width and height: its own size in pixels
+// where that fits in `limit`, else shrunk to fit with its proportions. Both
+// the manual and the help file say so; the help file also lets a narrower
+// window shrink it further. Empty when a picture is missing.
+std::optional<QString> fitPictures(const QString& html, const QDir& folder, QSizeF limit)
+{
+    static const QRegularExpression img(QStringLiteral("<img src=\"([^\"]+)\""));
+    QString result;
+    qsizetype copied = 0;
+    for (auto it = img.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        QSizeF size = QImageReader(folder.filePath(match.captured(1))).size();
+        if (size.isEmpty()) {
+            std::fprintf(stderr, "make_docs: no picture %s\n", qPrintable(match.captured(1)));
+            return std::nullopt;
+        }
+        if (size.width() > limit.width() || size.height() > limit.height())
+            size.scale(limit, Qt::KeepAspectRatio);
+        result += html.mid(copied, match.capturedEnd() - copied) +
+                  QStringLiteral(" width=\"%1\" height=\"%2\" style=\"max-width: 100%; height: auto\"")
+                      .arg(std::floor(size.width()))
+                      .arg(std::floor(size.height()));
+        copied = match.capturedEnd();
+    }
+    return result + html.mid(copied);
+}
+
+int pageOf(qreal y, qreal pageHeight)
+{
+    return int(std::floor(y / pageHeight));
+}
+
+// Lays the whole document out afresh. Qt lays out a change only up to
+// where its lazy layout had got, which leaves later blocks without lines.
+void layOutAgain(QTextDocument& document)
+{
+    document.setPageSize(document.pageSize());
+    document.documentLayout()->documentSize();
+}
+
+// Moves to the next page every heading whose next line would not stand on
+// the same page, so no chapter title is left alone at the foot of a page.
+// Front to back: a page break moves only what follows it.
+void keepHeadingsWithText(QTextDocument& document)
+{
+    const qreal pageHeight = document.pageSize().height();
+    layOutAgain(document);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextBlock next = block.next();
+        if (block.blockFormat().headingLevel() == 0 || !next.isValid() || next.layout()->lineCount() == 0)
+            continue;
+        const qreal headingTop = block.layout()->position().y() + block.layout()->lineAt(0).y();
+        const QTextLine nextLine = next.layout()->lineAt(0);
+        const qreal nextBottom = next.layout()->position().y() + nextLine.y() + nextLine.height();
+        if (pageOf(headingTop, pageHeight) != pageOf(nextBottom - 0.5, pageHeight)) {
+            QTextBlockFormat format = block.blockFormat();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(block).setBlockFormat(format);
+            layOutAgain(document);
+        }
+    }
+}
+
+// Prints the document page by page, with the page number at the foot.
+void printManual(QTextDocument& document, QPdfWriter& pdf, qreal footerHeight)
+{
+    QPainter painter(&pdf);
+    // Screenshots stay sharp: Qt would store them as JPEG otherwise.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    const QSizeF page = document.pageSize();
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    QFont numberFont = document.defaultFont();
+    numberFont.setPointSizeF(9);
+    for (int index = 0; index < document.pageCount(); ++index) {
+        if (index > 0)
+            pdf.newPage();
+        const QRectF view(QPointF(0, index * page.height()), page);
+        painter.save();
+        painter.translate(0, -view.top());
+        painter.setClipRect(view);
+        // A line that starts right at the page's foot belongs to the next
+        // page; Qt would draw it on both.
+        context.clip = view.adjusted(0, 0, 0, -1);
+        document.documentLayout()->draw(&painter, context);
+        painter.restore();
+        painter.setFont(numberFont);
+        painter.drawText(QRectF(0, page.height(), page.width(), footerHeight), Qt::AlignHCenter | Qt::AlignBottom,
+                         QString::number(index + 1));
+    }
+}
 
 bool grab(QWidget* window, const QString& path)
 {
@@ -124,12 +245,21 @@ int main(int argc, char* argv[])
     }
 
     // The help pages and their project for chmcmd.
+    // Pictures as wide as the manual's text column at most, in the pixels
+    // Qt sizes HTML pictures in; a quarter of the column's height is left for
+    // the heading and the text around a picture.
+    const QRectF column = manualPage().paintRect(QPageLayout::Point);
+    const qreal pixelsPerPoint = QGuiApplication::primaryScreen()->logicalDotsPerInchY() / 72.0;
+    const QSizeF pictureLimit(column.width() * pixelsPerPoint,
+                              (column.height() - kFooterPoints) * 0.75 * pixelsPerPoint);
+
     QString files;
     QString contents = QStringLiteral("<html><body><ul>\n");
     QString manual;
     for (const auto& [page, title] : kPages) {
-        const QString html = readText(pages.filePath(QString::fromLatin1(page)));
-        if (html.isEmpty() || !writeText(help + u'/' + QString::fromLatin1(page), html)) {
+        const std::optional<QString> html =
+            fitPictures(readText(pages.filePath(QString::fromLatin1(page))), QDir(help), pictureLimit);
+        if (!html || html->isEmpty() || !writeText(help + u'/' + QString::fromLatin1(page), *html)) {
             std::fprintf(stderr, "make_docs: cannot copy %s\n", page);
             return 1;
         }
@@ -137,11 +267,10 @@ int main(int argc, char* argv[])
         contents += QStringLiteral("<li><object type=\"text/sitemap\"><param name=\"Name\" value=\"%1\">"
                                    "<param name=\"Local\" value=\"%2\"></object>\n")
                         .arg(QString::fromLatin1(title), QString::fromLatin1(page));
-        // Each page's body, on a page of its own in the manual.
+        // The pages' bodies follow one another in the manual.
         static const QRegularExpression body(QStringLiteral("<body>(.*)</body>"),
                                              QRegularExpression::DotMatchesEverythingOption);
-        manual += QStringLiteral("<div style=\"page-break-before: always\">%1</div>\n")
-                      .arg(body.match(html).captured(1));
+        manual += body.match(*html).captured(1);
     }
     for (const auto& [window, name] : windows)
         files += QStringLiteral("images/") + QString::fromLatin1(name) + u'\n';
@@ -152,15 +281,24 @@ int main(int argc, char* argv[])
                              "Language=0x409 English (United States)\nTitle=Strivo Help\n\n[FILES]\n") +
                   files);
 
-    QTextDocument document;
-    document.setMetaInformation(QTextDocument::DocumentUrl, QUrl::fromLocalFile(help + u'/').toString());
-    document.setHtml(QStringLiteral("<html><body>") + manual.mid(manual.indexOf(u'>') + 1) +
-                     QStringLiteral("</body></html>"));
     QPdfWriter pdf(out.filePath(QStringLiteral("strivois.pdf")));
     pdf.setTitle(QStringLiteral("Strivo manual"));
     pdf.setCreator(QStringLiteral("Strivo"));
-    pdf.setPageSize(QPageSize(QPageSize::Letter));
-    pdf.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-    document.print(&pdf);
+    pdf.setPageLayout(manualPage());
+    // Laid out for the PDF's resolution, not the screen's, so lines break
+    // where they are printed.
+    const qreal pixelsPerPdfPoint = pdf.resolution() / 72.0;
+    QTextDocument document;
+    document.documentLayout()->setPaintDevice(&pdf);
+    document.setDocumentMargin(0);
+    QFont body = document.defaultFont();
+    body.setPointSizeF(kBodyPoints);
+    document.setDefaultFont(body);
+    document.setDefaultStyleSheet(QString::fromLatin1(kStyleSheet));
+    document.setPageSize(QSizeF(pdf.width(), pdf.height() - kFooterPoints * pixelsPerPdfPoint));
+    document.setMetaInformation(QTextDocument::DocumentUrl, QUrl::fromLocalFile(help + u'/').toString());
+    document.setHtml(QStringLiteral("<html><body>") + manual + QStringLiteral("</body></html>"));
+    keepHeadingsWithText(document);
+    printManual(document, pdf, kFooterPoints * pixelsPerPdfPoint);
     return 0;
 }

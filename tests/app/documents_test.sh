@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The built manual and help file: every window named by its caption and
-# pictured, no empty page, and the help pages inside the CHM.
+# pictured, no empty page, the help pages inside the CHM, and the layout
+# (pictures inside the text area, body text size, chapters that flow on, the
+# help showing the manual's pictures) read back with poppler.
 # usage: documents_test.sh SHARE_DIR
 set -euo pipefail
 pdf="$1/strivois.pdf"
@@ -17,10 +19,11 @@ for p in $(seq 1 "$pages"); do
 done
 images=$(pdfimages -list "$pdf" | awk 'NR > 2' | wc -l)
 [ "$images" -ge 7 ] || { echo "only $images pictures in the manual"; exit 1; }
-listing=$(chmls "$chm")
+listing=$(chmls list "$chm")
 for page in index main barcodes copy sample export labels tips about commandline settings troubleshooting; do
   grep -q "/$page.html" <<<"$listing" || { echo "the help file lacks $page.html"; exit 1; }
 done
 for picture in main warning tip about labels export update; do
   grep -q "/images/$picture.png" <<<"$listing" || { echo "the help file lacks $picture.png"; exit 1; }
 done
+/usr/bin/python3 "$(dirname "$0")/documents_layout.py" "$pdf" "$chm"
