@@ -1,5 +1,7 @@
 #include "platform/Desktop.h"
 
+#include "platform/Placement.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -30,19 +32,40 @@ QDate SystemDesktop::today() { return QDate::currentDate(); }
 
 void SystemDesktop::beep() { QApplication::beep(); }
 
+namespace {
+
+// A message box whose frame stands at a given corner. It is placed once its
+// size is final, which a message box works out only as it is shown.
+class PlacedMessageBox : public QMessageBox {
+public:
+    PlacedMessageBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons, QPoint frameCorner)
+        : QMessageBox(icon, title, text, buttons, QApplication::activeWindow())
+        , m_frameCorner(frameCorner)
+    {
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        placeFrameAt(this, m_frameCorner, parentWidget() ? parentWidget()->window() : nullptr);
+    }
+
+private:
+    QPoint m_frameCorner;
+};
+
+}  // namespace
+
 void SystemDesktop::warning(const QString& text, QPoint topLeft)
 {
-    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.move(topLeft);
+    PlacedMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Ok, topLeft);
     box.exec();
 }
 
 bool SystemDesktop::confirm(const QString& title, const QString& text, QPoint topLeft)
 {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
-                    QApplication::activeWindow());
-    box.move(topLeft);
+    PlacedMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, topLeft);
     return box.exec() == QMessageBox::Yes;
 }
 

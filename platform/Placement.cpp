@@ -1,12 +1,14 @@
 #include "platform/Placement.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -35,7 +37,47 @@ void centreOnScreen(QWidget* window)
 
 void placeBeside(QWidget* dialog, const QWidget* mainWindow, QPoint offset)
 {
-    dialog->move(mainWindow->pos() + offset);
+    placeFrameAt(dialog, mainWindow->pos() + offset, mainWindow);
+}
+
+void placeFrameAt(QWidget* window, QPoint frameCorner, const QWidget* reference)
+{
+    const auto margins = [](const QWidget* w) { return w->geometry().topLeft() - w->frameGeometry().topLeft(); };
+    QPoint frame = margins(window);
+    if (frame.isNull() && reference)
+        frame = margins(reference);
+    // Without a framed reference, any framed window of the program will do.
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (!frame.isNull())
+            break;
+        if (other != window && other->isVisible())
+            frame = margins(other);
+    }
+    // A client-area position: window managers put the frame around it, where
+    // a frame position given before the first showing lands on the client.
+    window->setGeometry(QRect(frameCorner + frame, window->size()));
+    // Some window managers read it as the frame's position all the same, and
+    // the frame may differ from the reference's: once the window is framed,
+    // the position is corrected by what is seen, a few times at most.
+    auto* timer = new QTimer(window);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, window, [window, frameCorner, timer, tries] {
+        QWindow* handle = window->windowHandle();
+        const bool shown = handle && window->isVisible() && handle->frameMargins().top() > 0;
+        if (shown) {
+            const QMargins margins = handle->frameMargins();
+            const QPoint seen = window->geometry().topLeft() - QPoint(margins.left(), margins.top());
+            if (seen == frameCorner || *tries >= 3) {
+                timer->deleteLater();
+                return;
+            }
+            ++*tries;
+            window->setGeometry(QRect(window->geometry().topLeft() + frameCorner - seen, window->size()));
+        } else if (++*tries > 40) {  // no frame is coming: no window manager
+            timer->deleteLater();
+        }
+    });
+    timer->start(50);
 }
 
 QPoint KeepTitleBarOnScreen(const QRect& client, const QMargins& frame, const QList<QRect>& screens)

@@ -10,8 +10,13 @@ class QWidget;
 // Centres a window on the screen it is on.
 void centreOnScreen(QWidget* window);
 
-// Places a dialog at a fixed offset from the main window's top-left corner.
+// Places a dialog at a fixed offset from the main window's top-left corner,
+// both measured on the frame.
 void placeBeside(QWidget* dialog, const QWidget* mainWindow, QPoint offset);
+// Puts a window's frame corner at frameCorner. Until the window manager has
+// framed the window (its first showing), its frame is taken to be as wide as
+// reference's.
+void placeFrameAt(QWidget* window, QPoint frameCorner, const QWidget* reference);
 
 // The corner a window is saved and restored by: its client area's, which is
 // the same with any window manager or none, where the frame's is known only
