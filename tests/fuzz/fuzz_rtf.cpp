@@ -1,8 +1,9 @@
 // WriteRtf on any text: a small reader gets the same characters back.
 #include "output/Rtf.h"
+#include "FuzzCheck.h"
 
+#include <cctype>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -98,7 +99,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     const std::string family = size ? std::string(reinterpret_cast<const char*>(data), size % 17) : "Arial";
     const std::string rtf = WriteRtf({{text, family, 24}});
-    if (readRtf(rtf) != text)
-        std::abort();
+    FUZZ_CHECK(readRtf(rtf) == text);
     return 0;
 }
