@@ -347,7 +347,8 @@ void TestExport::dialogReportsTheReason()
     desktop->nextSaveName = dir->filePath("full");
     desktop->nextFilterIndex = 1;
     exportWith([this] { WithFileSizeLimit(100, [this] { convert->MakeGraphic->click(); return 0; }); });
-    QCOMPARE(desktop->errors, QStringList{QStringLiteral("Unable to write to %1: File too large").arg(dir->filePath("full.bmp"))});
+    const QString expected = QStringLiteral("Unable to write to %1: File too large").arg(dir->filePath("full.bmp"));
+    QCOMPARE(desktop->errors, QStringList{expected});
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
@@ -390,13 +391,15 @@ void TestExport::commandLineExport()
     const QString output = run(encodeCommand(), {"--type", "itf14", "--bearer", "--export", dir->filePath("out/%n-%d.gif"),
                                                  "--batch", list.fileName()}, &status);
     QCOMPARE(status, 1);
-    QCOMPARE(output.trimmed().split(u'\n').filter("line").join(u'|'), QStringLiteral("strivo-encode: line 2: Error, no data to bar code"));
+    QCOMPARE(output, QStringLiteral("strivo-encode: line 2: Error, no data to bar code\n"));
     QStringList written = QDir(dir->filePath("out")).entryList(QDir::Files);
     QCOMPARE(written, QStringList({"00001-50123456789000.gif", "00003-40063813339314.gif"}));
     QCOMPARE(readWithZXing(readBack(dir->filePath("out/00003-40063813339314.gif"))),
              std::vector<std::string>{"40063813339314"});
 
-    run(encodeCommand(), {"--export", dir->filePath("missing/x.png"), "1234"}, &status);
+    const QString missing = dir->filePath("missing/x.png");
+    QCOMPARE(run(encodeCommand(), {"--export", missing, "1234"}, &status),
+             QStringLiteral("strivo-encode: Unable to write to %1: No such file or directory\n").arg(missing));
     QCOMPARE(status, 1);
     run(encodeCommand(), {"--export", dir->filePath("x.tif"), "1234"}, &status);
     QCOMPARE(status, 2);

@@ -85,7 +85,10 @@ public:
     ~FullDisk() { QFile::remove(filler()); }
 
     QString folder() const { return m_folder; }
-    QString reason() const { return m_real ? QStringLiteral("No space left on device") : QStringLiteral("File too large"); }
+    QString reason() const
+    {
+        return m_real ? QStringLiteral("No space left on device") : QStringLiteral("File too large");
+    }
     // Runs work with the disk full.
     template <typename Work>
     void whileFull(Work&& work)
