@@ -35,6 +35,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleHints>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -44,6 +45,9 @@
 #include <climits>
 
 namespace {
+
+// Longer inputs keep a steady cursor (see connectHandlers).
+constexpr qsizetype kSteadyCursorLength = 20000;
 
 const QString kBearerCaption = QStringLiteral("Bearer bars");
 const QString kBearerHint = QStringLiteral("Use bearer bars above and below bar code?");
@@ -91,7 +95,7 @@ TForm1::TForm1(Desktop& desktop, QWidget* parent)
     BarTextInput->setFocus();  // the user types the number first
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() { QGuiApplication::styleHints()->setCursorFlashTime(m_cursorFlashTime); }
 
 void TForm1::buildControls()
 {
@@ -293,6 +297,15 @@ void TForm1::connectHandlers()
     connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
     connect(PrintLabels, &QPushButton::clicked, this, &TForm1::PrintLabelsClick);
     connect(TipCheckBox, &QCheckBox::toggled, this, &TForm1::TipCheckBoxClick);
+    // Each blink of the cursor redraws the whole line of a field, which for
+    // hundreds of thousands of digits keeps a core a third busy while the
+    // window idles: the cursor stays steady while the input is that long.
+    m_cursorFlashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    connect(BarTextInput, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const int wanted = text.size() > kSteadyCursorLength ? 0 : m_cursorFlashTime;
+        if (QGuiApplication::styleHints()->cursorFlashTime() != wanted)
+            QGuiApplication::styleHints()->setCursorFlashTime(wanted);
+    });
     PointSize->installEventFilter(this);
     BarTextInput->installEventFilter(this);
     StaticText3->installEventFilter(this);
@@ -604,11 +617,12 @@ void TForm1::MakeBarCodeClickClick()
     const QFont font = barcodeFont(QString::fromStdString(SelectFontFamily(*options)),
                                    options->pointSize);
     BarCodeOut->setFont(font);
-    BarCodeOut->setPlainText(fontString);
-    // setPlainText keeps the char format the cursor had; give the text the preview's font.
-    QTextCursor all(BarCodeOut->document());
-    all.select(QTextCursor::Document);
-    applyCharFont(all, font);
+    // Inserted with its font in one step: setting the text and then its font
+    // would lay out a long barcode twice.
+    BarCodeOut->clear();
+    QTextCharFormat format;
+    format.setFont(font, QTextCharFormat::FontPropertiesAll);
+    QTextCursor(BarCodeOut->document()).insertText(fontString, format);
     BarcodeMade = true;
 }
 

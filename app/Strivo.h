@@ -158,6 +158,7 @@ private:
     HintPolicy* m_hints = nullptr;
     bool m_started = false;
     bool m_placed = false;
+    int m_cursorFlashTime = 0;  // the desktop's, put back when the input is short again
     QString m_helpFile;
     std::unique_ptr<QPrinter> m_printer;  // the print dialog's choices, kept for the run
 };

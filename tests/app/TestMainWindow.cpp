@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -380,11 +381,17 @@ void TestMainWindow::enterRunsNoCommand()
 
 void TestMainWindow::hundredThousandDigits()
 {
+    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+    QVERIFY(flash > 0);
     make(QString(100000, u'7'));
+    // A blinking cursor would redraw the whole long line twice a second.
+    QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), 0);
     QVERIFY(form->barcodeMade());
     QCOMPARE(child<QLineEdit>("BarTextOut")->text().size(), 50002);
     child<QRadioButton>("SizeC")->click();
     QCOMPARE(previewFont().family(), QStringLiteral("Strivo 25i c HR"));
+    make("1234");
+    QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), flash);
 }
 
 void TestMainWindow::restyleSkipsWhenStringWasEdited()
