@@ -796,11 +796,11 @@ void TForm1::PrintBarCodeClick()
     content.bearer = BearerBox->isChecked();
     content.checksum = CheckBox1->isChecked();
     content.tallest = SizeF->isChecked();
-    if (!PrintSamplePage(*m_printer, content)) {
-        const QString where = m_printer->outputFileName().isEmpty() ? m_printer->printerName()
-                                                                    : m_printer->outputFileName();
-        m_desktop.showError(QStringLiteral("The sample page could not be printed on %1.").arg(where));
-    }
+    // A page printed to a file replaces an old one only when written whole;
+    // the error names the file and the reason.
+    QString error;
+    if (!PrintSamplePage(*m_printer, content, &error))
+        m_desktop.showError(error);
 }
 
 void TForm1::BuildGraphicClick()

@@ -296,8 +296,7 @@ void TestSamplePage::windowFullDisk()
 
     make("98765432");
     disk->whileFull([&] { sample(); });
-    QCOMPARE(desktop->errors.size(), 1);
-    QVERIFY2(desktop->errors[0].contains(path), qPrintable(desktop->errors[0]));
+    QCOMPARE(desktop->errors, QStringList{QStringLiteral("Unable to write to %1: %2").arg(path, disk->reason())});
     QCOMPARE(contents(path), before);
     QVERIFY(pdfText(path).contains(QStringLiteral("1234567890")));
     QCOMPARE(QDir(disk->folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"sample.pdf"});
