@@ -2,12 +2,16 @@
 // and reports how much the process grew. usage: soak [CYCLES] [MAX_GROWTH_%]
 #include "FakeDesktop.h"
 #include "app/Strivo.h"
+#include "encoding/FontSelection.h"
+#include "output/BarcodeFonts.h"
 #include "output/warning.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -80,11 +84,84 @@ public:
         settle();
     }
 
+    // Makes every digit pair at every listed size in every family the cycles
+    // reach (each kind, with and without bearer bars, heights B and F), in
+    // numbers of the lengths the cycles use. The preview caches a glyph for
+    // each quarter-pixel position it is drawn at, so each pair is made at two
+    // places in the number; the positions left for the cycles to fill are a
+    // few hundred bytes each (one bit a pixel).
+    void makeEveryPair()
+    {
+        QRadioButton* const kinds[] = {m_form.StandardButton, m_form.HumanButton, m_form.ITF14};
+        for (QRadioButton* kind : kinds) {
+            kind->click();
+            if (m_form.CheckBox1->isChecked())
+                m_form.CheckBox1->click();
+            for (bool bearer : {false, true}) {
+                if (m_form.BearerBox->isChecked() != bearer)
+                    m_form.BearerBox->click();
+                for (QRadioButton* height : {m_form.SizeB, m_form.SizeF}) {
+                    height->click();
+                    for (int size = 0; size < m_form.PointSize->count(); ++size) {
+                        m_form.PointSize->setCurrentIndex(size);
+                        for (int shift : {0, 3})
+                            makePairs(shift, kind == m_form.ITF14);
+                    }
+                }
+            }
+        }
+    }
+
     int failures = 0;
 
 private:
+    // Six pairs a number, from the shift-th on: 00 01 .. 05, 06 .. 11, and
+    // so on round to where it began. An ITF-14 number takes a 13th digit,
+    // which pairs with its check digit.
+    void makePairs(int shift, bool itf14)
+    {
+        for (int first = shift; first < 100 + shift; first += 6) {
+            QString digits;
+            for (int pair = first; pair < first + 6; ++pair)
+                digits += QStringLiteral("%1").arg(pair % 100, 2, 10, QLatin1Char('0'));
+            if (itf14)
+                digits += QLatin1Char('0');
+            m_form.BarTextInput->setText(digits);
+            m_form.MakeBarCodeClick->click();
+            if (!m_form.barcodeMade())
+                ++failures;
+            settle();
+        }
+    }
+
     TForm1& m_form;
 };
+
+// Says where the barcode fonts come from; false unless each family
+// resolves to exactly one font file.
+bool reportFonts()
+{
+    const QString own = QDir(barcodeFontFolder()).canonicalPath();
+    int installed = 0;
+    int faces = 0;
+    for (const std::string& name : AllFontFamilies()) {
+        const QStringList files = fontFilesOffering(QString::fromStdString(name));
+        faces += int(files.size());
+        if (files.size() == 1 && QFileInfo(files.first()).canonicalPath() != own)
+            ++installed;
+    }
+    const int families = int(AllFontFamilies().size());
+    if (installed == 0)
+        std::printf("soak: barcode fonts not installed for the desktop; the program uses its own copies\n");
+    else
+        std::printf("soak: barcode fonts installed for the desktop; %d of %d families used from there\n",
+                    installed, families);
+    if (faces != families) {
+        std::fprintf(stderr, "soak: %d font files for %d barcode families\n", faces, families);
+        return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -92,7 +169,10 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const int cycles = argc > 1 ? std::atoi(argv[1]) : 1000;
-    const double allowed = argc > 2 ? std::atof(argv[2]) : 5.0;
+    const double allowed = argc > 2 ? std::atof(argv[2]) : 2.0;
+    loadBarcodeFonts();
+    if (!reportFonts())
+        return 1;
 
     QTemporaryDir home;
     FakeDesktop desktop;
@@ -109,12 +189,11 @@ int main(int argc, char** argv)
     }
 
     Soak soak(form);
-    // Warm-up: every code path once, so that what is made once per run is
-    // in the baseline. The font engines' glyph caches go on filling for some
-    // thousands of cycles (each new pair of digits at each size) and then
-    // stay level: that slow rise is part of the figure.
+    // Warm-up: every code path once and every pair at every size, so that
+    // what is made once per run, the glyphs above all, is in the baseline.
     for (int n = 0; n < 100; ++n)
         soak.cycle(n);
+    soak.makeEveryPair();
     const long before = residentKiB();
     for (int n = 1; n <= cycles; ++n) {
         soak.cycle(100 + n);
