@@ -16,7 +16,7 @@ packages=(
 # What only the tests need: real barcode readers, PDF tools and a word processor.
 test_packages=(
   libzxing-dev libzbar-dev zbar-tools poppler-utils libreoffice-writer-nogui
-  xvfb xauth xdotool xclip imagemagick x11-utils openbox wmctrl
+  xvfb xauth xdotool xclip imagemagick x11-utils openbox wmctrl man-db
 )
 
 install_missing() {
