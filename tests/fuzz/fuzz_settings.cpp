@@ -50,15 +50,6 @@ bool isUtf8(QByteArrayView bytes)
     return !utf8.hasError();
 }
 
-bool isAscii(QByteArrayView bytes)
-{
-    for (char c : bytes) {
-        if (c & 0x80)
-            return false;
-    }
-    return true;
-}
-
 QByteArray markOf(const QByteArray& file)
 {
     for (const QByteArray& mark : kMarks) {
@@ -144,10 +135,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
 
-    // A Windows-1252 file left with nothing but ASCII is UTF-8 as well: no
-    // reader can tell the two apart.
+    // A Windows-1252 file whose only bytes that were not UTF-8 were in the
+    // line written (its other lines ASCII or left in UTF-8 as characters it
+    // cannot hold) is UTF-8 now: no reader can tell, and every key reads the
+    // same, as checked above.
     FUZZ_CHECK(after.encoding() == before.encoding() ||
-               (before.encoding() == IniFile::Encoding::Windows1252 && isAscii(now)));
+               (before.encoding() == IniFile::Encoding::Windows1252 && isUtf8(now)));
     FUZZ_CHECK(markOf(now) == markOf(old));
     if (before.encoding() == IniFile::Encoding::Utf8 && isUtf8(QByteArrayView(old).sliced(markOf(old).size())))
         FUZZ_CHECK(isUtf8(now));
