@@ -14,8 +14,10 @@ packages=(
 )
 
 # What only the tests need: real barcode readers, PDF tools and a word processor.
+# The word processor is the one scripts/run installs: its -nogui build conflicts
+# with it, and asking for that would take the user's Writer away.
 test_packages=(
-  libzxing-dev libzbar-dev zbar-tools poppler-utils libreoffice-writer-nogui
+  libzxing-dev libzbar-dev zbar-tools poppler-utils libreoffice-writer
   xvfb xauth xdotool xclip imagemagick x11-utils openbox wmctrl man-db
 )
 
