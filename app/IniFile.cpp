@@ -24,6 +24,11 @@ bool isUtf8(QByteArrayView bytes)
     return !utf8.hasError();
 }
 
+bool hasHighBytes(QByteArrayView bytes)
+{
+    return std::any_of(bytes.begin(), bytes.end(), [](char c) { return c & 0x80; });
+}
+
 QString decodeWindows1252(QByteArrayView bytes)
 {
     QString text;
@@ -282,7 +287,9 @@ void IniFile::readLines(QByteArray bytes)
         const bool ends = content.size() >= unit && unitAt(content, content.size() - unit, m_encoding) == u'\n';
         if (ends)
             content.chop(unit);
-        const bool crlf = ends && content.size() >= unit && unitAt(content, content.size() - unit, m_encoding) == u'\r';
+        // A carriage return ends the line before a line feed, and the file.
+        const bool crlf = (ends || end == bytes.size()) && content.size() >= unit &&
+                          unitAt(content, content.size() - unit, m_encoding) == u'\r';
         if (crlf)
             content.chop(unit);
         line.text = decodeLine(content, m_encoding);
@@ -361,6 +368,10 @@ std::optional<IniFile::Line> IniFile::makeLine(const QString& text) const
     std::optional<QByteArray> raw = encodeText(text + m_newline, m_encoding);
     if (!raw)
         return std::nullopt;
+    // Windows-1252 bytes that also form UTF-8 ("Ã©") would read back as the
+    // UTF-8 text: such a value cannot be kept in a Windows-1252 file.
+    if (m_encoding == Encoding::Windows1252 && hasHighBytes(*raw) && isUtf8(*raw))
+        return std::nullopt;
     return Line{*raw, text};
 }
 
@@ -380,8 +391,13 @@ QString IniFile::writeString(const QString& section, const QString& key, const Q
     const QList<Line> before = m_lines;
     // The last line may lack its line ending; whatever follows needs one.
     const auto endLastLine = [this] {
-        if (!m_lines.isEmpty() && !endsLine(m_lines.last().raw, m_encoding))
-            m_lines.last().raw += *encodeText(m_newline, m_encoding);
+        if (m_lines.isEmpty() || endsLine(m_lines.last().raw, m_encoding))
+            return;
+        // A last line ending in a carriage return needs only the line feed.
+        QByteArray& raw = m_lines.last().raw;
+        const qsizetype unit = m_encoding == Encoding::Utf16LE || m_encoding == Encoding::Utf16BE ? 2 : 1;
+        const bool endsInCr = raw.size() >= unit && raw.size() % unit == 0 && unitAt(raw, raw.size() - unit, m_encoding) == u'\r';
+        raw += *encodeText(endsInCr ? QStringLiteral("\n") : m_newline, m_encoding);
     };
     qsizetype at = findSection(section);
     if (at < 0) {
@@ -427,7 +443,7 @@ void IniFile::reencodeUtf8Lines()
         const bool crlf = line.raw.endsWith("\r\n");
         const QByteArray ending = crlf ? "\r\n" : ended ? "\n" : "";
         const std::optional<QByteArray> bytes = encodeWindows1252(line.text);
-        if (bytes && *bytes + ending != line.raw && std::any_of(line.raw.begin(), line.raw.end(), [](char c) { return c & 0x80; }))
+        if (bytes && !isUtf8(*bytes) && *bytes + ending != line.raw && hasHighBytes(line.raw))
             line.raw = *bytes + ending;
     }
 }

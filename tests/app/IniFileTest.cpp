@@ -257,6 +257,27 @@ TEST_F(IniFileTest, WindowsValueItCannotHoldIsRefused)
     EXPECT_EQ(ini.readString("Settings", "Data", {}), QStringLiteral("Café"));
 }
 
+// Windows-1252 bytes that also form UTF-8 would read back as other text.
+TEST_F(IniFileTest, WindowsValueThatReadsAsUtf8IsRefused)
+{
+    const QByteArray before = "[Settings]\nData=Caf\xE9\n";
+    const QString path = file(before);
+    IniFile ini(path);
+    EXPECT_NE(ini.writeString("Settings", "Data", QStringLiteral("Ã©")), QString());
+    EXPECT_EQ(readAll(path), before);
+}
+
+// A last line ending in a carriage return alone keeps its value, and what is
+// added after it starts a line of its own.
+TEST_F(IniFileTest, LastLineEndingInCarriageReturn)
+{
+    const QString path = file("[S]\nk=t\r");
+    EXPECT_EQ(IniFile(path).readString("S", "k", {}), QStringLiteral("t"));
+    EXPECT_EQ(IniFile(path).writeString("S", "n", "2"), QString());
+    EXPECT_EQ(readAll(path), "[S]\nk=t\r\nn=2\n");
+    EXPECT_EQ(IniFile(path).readString("S", "k", {}), QStringLiteral("t"));
+}
+
 TEST_F(IniFileTest, Utf16FileEndingInHalfACharacter)
 {
     const QString path = file("\xFF\xFE" + utf16(QStringLiteral("[S]\nk=1"), true) + "A");
