@@ -7,7 +7,7 @@
 
 #include "app/Program.h"
 #include "output/BarcodeFonts.h"
-#include "platform/Desktop.h"
+#include "platform/QuietDesktop.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -48,27 +48,6 @@ const char* const kPages[][2] = {
     {"commandline.html", "The command strivo-encode"},
     {"settings.html", "The settings file"},
     {"troubleshooting.html", "Troubleshooting"},
-};
-
-// A desktop that answers nothing and shows nothing: the windows are only
-// photographed.
-class QuietDesktop : public Desktop {
-public:
-    explicit QuietDesktop(QString documents) : m_documents(std::move(documents)) {}
-    bool openUrl(const QUrl&) override { return true; }
-    QString documentsFolder() override { return m_documents; }
-    QString currentFolder() override { return QDir::currentPath(); }
-    QString programName() override { return QStringLiteral("strivo"); }
-    QDate today() override { return QDate(2026, 1, 1); }
-    void beep() override {}
-    void warning(const QString&, QPoint) override {}
-    bool confirm(const QString&, const QString&, QPoint) override { return false; }
-    void showError(const QString&) override {}
-    QString saveFileName(QWidget*, const QString&, const QString&, const QStringList&, int&) override { return {}; }
-    bool choosePrinter(QWidget*, QPrinter&) override { return false; }
-
-private:
-    QString m_documents;
 };
 
 // US Letter with an inch of margin at the sides and the top; the page number

@@ -4,7 +4,7 @@
 // (on a display with a window manager: tests/support/with_window_manager.sh)
 #include "app/Strivo.h"
 #include "output/BarcodeFonts.h"
-#include "platform/Desktop.h"
+#include "platform/QuietDesktop.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,21 +19,6 @@
 #include <cstdio>
 
 namespace {
-
-class QuietDesktop : public Desktop {
-public:
-    bool openUrl(const QUrl&) override { return true; }
-    QString documentsFolder() override { return {}; }
-    QString currentFolder() override { return {}; }
-    QString programName() override { return QStringLiteral("strivo"); }
-    QDate today() override { return QDate(2026, 1, 1); }
-    void beep() override {}
-    void warning(const QString&, QPoint) override {}
-    bool confirm(const QString&, const QString&, QPoint) override { return false; }
-    void showError(const QString&) override {}
-    QString saveFileName(QWidget*, const QString&, const QString&, const QStringList&, int&) override { return {}; }
-    bool choosePrinter(QWidget*, QPrinter&) override { return false; }
-};
 
 double cpuSeconds()
 {
