@@ -111,7 +111,7 @@ int makeImages(const Request& request)
     }
 
     const QString family = QString::fromStdString(SelectFontFamily(request.options));
-    BarcodeRenderer renderer(ExportFont(family, request.options.pointSize, request.dpi));
+    BarcodeRenderer renderer(ExportFont(family, request.options.pointSize, request.dpi), request.dpi);
     const ExportScale scale = ExportScaleFor(request.dpi);
     // Each image's own extension decides its format.
     std::vector<QString> writeErrors(jobs.size());

@@ -24,17 +24,17 @@ void setBit(uchar* row, int x) { row[x >> 3] |= uchar(0x80 >> (x & 7)); }
 ExportScale ExportScaleFor(int dpi)
 {
     switch (dpi) {
-    case 1200: return {16, 160, 40, 60};
-    case 900: return {12, 120, 30, 40};
-    case 600: return {8, 80, 20, 20};
-    default: return {4, 40, 10, 10};
+    case 1200: return {1200, 160, 40, 60};
+    case 900: return {900, 120, 30, 40};
+    case 600: return {600, 80, 20, 20};
+    default: return {300, 40, 10, 10};
     }
 }
 
-QFont ExportFont(const QString& family, int pointSize, int dpi, double logicalDpi)
+QFont ExportFont(const QString& family, int pointSize, int dpi)
 {
     QFont font = barcodeFont(family, 12);
-    const long pixels = std::lround(double(pointSize) * ExportScaleFor(dpi).k * logicalDpi / 72.0);
+    const long pixels = std::lround(double(pointSize) * ExportScaleFor(dpi).dpi / 72.0);
     font.setPixelSize(int(std::clamp(pixels, 1L, 1L << 20)));
     return font;
 }
@@ -47,8 +47,9 @@ QString TrimmedForExport(const QString& text)
     return text.mid(start);
 }
 
-BarcodeRenderer::BarcodeRenderer(const QFont& font)
+BarcodeRenderer::BarcodeRenderer(const QFont& font, int dpi)
     : m_font(font)
+    , m_dotsPerMeter(int(std::lround(dpi / 0.0254)))
 {
     const QFontMetricsF metrics(m_font);
     m_ascent = int(std::ceil(metrics.ascent()));
@@ -109,6 +110,10 @@ QImage BarcodeRenderer::render(const QString& text, int left, int top, int botto
         return {};
     image.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
     image.fill(0);
+    // Qt's writers put this into the files; left at Qt's 96 dpi default, a
+    // word processor would place a 600 dpi image at 6.25 times its size.
+    image.setDotsPerMeterX(m_dotsPerMeter);
+    image.setDotsPerMeterY(m_dotsPerMeter);
 
     // Glyphs never change once cached, so other threads may add theirs meanwhile.
     uchar* const bits = image.bits();
@@ -138,13 +143,12 @@ QImage BarcodeRenderer::render(const QString& text, int left, int top, int botto
     return image;
 }
 
-QImage DrawBarcodeImage(const QString& text, const QString& family, int pointSize, int dpi,
-                        double logicalDpi)
+QImage DrawBarcodeImage(const QString& text, const QString& family, int pointSize, int dpi)
 {
     if (pointSize < 1)
         return {};
     const ExportScale scale = ExportScaleFor(dpi);
-    BarcodeRenderer renderer(ExportFont(family, pointSize, dpi, logicalDpi));
+    BarcodeRenderer renderer(ExportFont(family, pointSize, scale.dpi), scale.dpi);
     return renderer.render(TrimmedForExport(text), scale.left, scale.top, scale.bottom);
 }
 

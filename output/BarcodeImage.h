@@ -9,13 +9,15 @@
 #include <unordered_map>
 #include <vector>
 
-// The exported picture of a barcode: the font string in black on white, the
-// font scaled by the chosen resolution, with fixed margins.
+// The exported picture of a barcode: the font string in black on white at
+// its point size, drawn at the chosen resolution, with fixed margins. The file
+// carries that resolution, so a word processor places the barcode at the
+// width its point size gives.
 
-// Font scale k and margins (pixels) for one of the offered resolutions; the
+// The resolution and margins (pixels) for one of the offered resolutions; the
 // right margin is always twice the left one.
 struct ExportScale {
-    int k;
+    int dpi;
     int left;
     int top;
     int bottom;
@@ -28,7 +30,9 @@ ExportScale ExportScaleFor(int dpi);
 // for a batch of thousands. Safe to use from several threads.
 class BarcodeRenderer {
 public:
-    explicit BarcodeRenderer(const QFont& font);
+    // The images carry dpi as their resolution: the font's pixel size should
+    // be its point size at that resolution (ExportFont).
+    BarcodeRenderer(const QFont& font, int dpi);
 
     // An image of the text with its cell's top-left corner at (left, top),
     // sized text width + 3 * left by top + cell height + bottom. Null when the
@@ -46,6 +50,7 @@ private:
     const Glyph& glyph(char16_t c);  // with m_mutex held
 
     QFont m_font;
+    int m_dotsPerMeter = 0;
     int m_ascent = 0;
     int m_height = 0;
     int m_pad = 0;
@@ -54,13 +59,19 @@ private:
 };
 
 // The exported image of the output field's text (leading blanks and control
-// characters dropped) in the barcode family at pointSize x k points, turned
-// into pixels at the display's logical resolution.
-QImage DrawBarcodeImage(const QString& text, const QString& family, int pointSize, int dpi,
-                        double logicalDpi = 96);
+// characters dropped) in the barcode family at pointSize points, in pixels at
+// the offered resolution nearest dpi (ExportScaleFor), which it carries.
+QImage DrawBarcodeImage(const QString& text, const QString& family, int pointSize, int dpi);
+// The export dialog still passes its screen's resolution, which no longer
+// changes the image: a printed barcode must not depend on the display it was
+// exported from.
+inline QImage DrawBarcodeImage(const QString& text, const QString& family, int pointSize, int dpi, double)
+{
+    return DrawBarcodeImage(text, family, pointSize, dpi);
+}
 
-// The font for pointSize x k points at a logical resolution.
-QFont ExportFont(const QString& family, int pointSize, int dpi, double logicalDpi = 96);
+// The font for pointSize points drawn at the offered resolution nearest dpi.
+QFont ExportFont(const QString& family, int pointSize, int dpi);
 
 // The text as drawn: leading blanks and control characters removed.
 QString TrimmedForExport(const QString& text);
@@ -79,5 +90,7 @@ QString ExtensionOf(ImageFormat format);  // "bmp", "gif", "jpg", "png"
 QString ForceExtension(const QString& path, const QString& extension);
 
 // Writes the image; a failed write leaves no file behind under the name.
-// Returns the error (naming the path), empty on success.
+// BMP, JPEG and PNG files carry the image's resolution (pixels per metre,
+// JFIF density, pHYs); GIF has no field for it. Returns the error (naming the
+// path), empty on success.
 QString WriteBarcodeImage(const QImage& image, const QString& path, ImageFormat format);

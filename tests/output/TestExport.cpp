@@ -1,6 +1,7 @@
 #include "BarcodeImages.h"
 #include "FakeDesktop.h"
 #include "FileSizeLimit.h"
+#include "PdfTools.h"
 
 #include "app/Strivo.h"
 #include "encoding/FontSelection.h"
@@ -44,6 +45,93 @@ QString run(const QString& program, const QStringList& arguments, int* exitCode 
 
 QString encodeCommand() { return QCoreApplication::applicationDirPath() + QStringLiteral("/strivo-encode"); }
 
+// The resolution a file states, read from its bytes: PNG pHYs, the JFIF
+// header of a JPEG, a BMP's pixels per metre. Null when there is none.
+struct StatedResolution {
+    bool perInch = false;  // else per metre
+    quint32 x = 0;
+    quint32 y = 0;
+    bool operator==(const StatedResolution&) const = default;
+};
+
+char* toString(const StatedResolution& r)
+{
+    return QTest::toString(QStringLiteral("%1 x %2 per %3").arg(r.x).arg(r.y).arg(r.perInch ? "inch" : "metre"));
+}
+
+StatedResolution statedResolution(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray b = file.readAll();
+    const auto byte = [&](qsizetype i) { return i < b.size() ? quint32(uchar(b[i])) : 0u; };
+    const auto big = [&](qsizetype i, int n) {
+        quint32 v = 0;
+        for (int k = 0; k < n; ++k)
+            v = v << 8 | byte(i + k);
+        return v;
+    };
+    const auto little = [&](qsizetype i) { return byte(i) | byte(i + 1) << 8 | byte(i + 2) << 16 | byte(i + 3) << 24; };
+    if (b.startsWith("\x89PNG")) {
+        const qsizetype chunk = b.indexOf("pHYs");
+        if (chunk < 0 || byte(chunk + 12) != 1)  // unit 1: the metre
+            return {};
+        return {false, big(chunk + 4, 4), big(chunk + 8, 4)};
+    }
+    if (b.startsWith("\xff\xd8\xff\xe0") && b.mid(6, 5) == QByteArray("JFIF\0", 5)) {
+        if (byte(13) == 1)  // density unit 1: dots per inch
+            return {true, big(14, 2), big(16, 2)};
+        return {};
+    }
+    if (b.startsWith("BM"))
+        return {false, little(38), little(42)};
+    return {};
+}
+
+StatedResolution expectedResolution(int dpi, ImageFormat format)
+{
+    if (format == ImageFormat::Jpeg)
+        return {true, quint32(dpi), quint32(dpi)};
+    const auto perMetre = quint32(std::lround(dpi / 0.0254));
+    return {false, perMetre, perMetre};
+}
+
+// The rows of a grey page that hold ink, as runs of rows.
+QList<std::pair<int, int>> inkBands(const QImage& page)
+{
+    QList<std::pair<int, int>> bands;
+    int start = -1;
+    for (int y = 0; y <= page.height(); ++y) {
+        const uchar* row = y < page.height() ? page.constScanLine(y) : nullptr;
+        const bool ink = row && std::any_of(row, row + page.width(), [](uchar v) { return v < 128; });
+        if (ink && start < 0)
+            start = y;
+        if (!ink && start >= 0) {
+            bands.append({start, y});
+            start = -1;
+        }
+    }
+    return bands;
+}
+
+// The width of the ink between two rows of a grey page, in pixels.
+int inkWidth(const QImage& page, std::pair<int, int> band)
+{
+    int first = page.width();
+    int last = -1;
+    for (int y = band.first; y < band.second; ++y) {
+        const uchar* row = page.constScanLine(y);
+        for (int x = 0; x < page.width(); ++x) {
+            if (row[x] < 128) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return last - first + 1;
+}
+
 }  // namespace
 
 class TestExport : public QObject {
@@ -61,6 +149,9 @@ private slots:
     void everyFormatAndResolutionScans_data();
     void everyFormatAndResolutionScans();
     void filesAsOtherToolsSeeThem();
+    void filesCarryTheirResolution_data();
+    void filesCarryTheirResolution();
+    void placedInWriterAtTheirRealSize();
     void failedWriteLeavesNothing();
     void fullDiskKeepsTheOldImage_data();
     void fullDiskKeepsTheOldImage();
@@ -123,25 +214,27 @@ void TestExport::cleanup()
 void TestExport::sizeFollowsTheTable_data()
 {
     QTest::addColumn<int>("dpi");
-    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("pixelSize");
     QTest::addColumn<int>("extraWidth");
     QTest::addColumn<int>("extraHeight");
-    QTest::addRow("300") << 300 << 4 << 120 << 20;
-    QTest::addRow("600") << 600 << 8 << 240 << 40;
-    QTest::addRow("900") << 900 << 12 << 360 << 70;
-    QTest::addRow("1200") << 1200 << 16 << 480 << 100;
+    // 18 points at the resolution: 18/72 inch.
+    QTest::addRow("300") << 300 << 75 << 120 << 20;
+    QTest::addRow("600") << 600 << 150 << 240 << 40;
+    QTest::addRow("900") << 900 << 225 << 360 << 70;
+    QTest::addRow("1200") << 1200 << 300 << 480 << 100;
+    QTest::addRow("other taken as 300") << 700 << 75 << 120 << 20;
 }
 
 void TestExport::sizeFollowsTheTable()
 {
     QFETCH(int, dpi);
-    QFETCH(int, k);
+    QFETCH(int, pixelSize);
     QFETCH(int, extraWidth);
     QFETCH(int, extraHeight);
     const QString family = QStringLiteral("Strivo 25i d HR");
     const QString text = u"{-CYo¡}"_qs;
     const QFont font = ExportFont(family, 18, dpi);
-    QCOMPARE(font.pixelSize(), int(std::lround(18.0 * k * 96 / 72)));  // 600 dpi: 192
+    QCOMPARE(font.pixelSize(), pixelSize);
     const QFontMetricsF metrics(font);
     const int width = int(std::ceil(metrics.horizontalAdvance(text)));
     const int height = int(std::ceil(metrics.ascent())) + int(std::ceil(metrics.descent()));
@@ -221,9 +314,70 @@ void TestExport::filesAsOtherToolsSeeThem()
     const QString gif = run("identify", {"-format", "%m %w %h %k", dir->filePath("x.gif")});
     QCOMPARE(gif, QStringLiteral("GIF %1 %2 2").arg(image.width()).arg(image.height()));
     QCOMPARE(run("identify", {"-format", "%Q", dir->filePath("x.jpg")}), QStringLiteral("90"));
-    // The chosen resolution sets only the pixel size, never the file's own value.
-    for (const char* file : {"x.png", "x.jpg", "x.bmp"})
-        QVERIFY(!run("identify", {"-format", "%x", dir->filePath(file)}).startsWith(QStringLiteral("600")));
+}
+
+void TestExport::filesCarryTheirResolution_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("format");
+    for (int dpi : {300, 600, 900, 1200}) {
+        for (ImageFormat format : {ImageFormat::Bmp, ImageFormat::Jpeg, ImageFormat::Png})
+            QTest::addRow("%d %s", dpi, qPrintable(ExtensionOf(format))) << dpi << int(format);
+    }
+}
+
+// The file states the chosen resolution, as its own bytes and as ImageMagick
+// reads it: Qt's writers would otherwise put in 96 dpi.
+void TestExport::filesCarryTheirResolution()
+{
+    QFETCH(int, dpi);
+    QFETCH(int, format);
+    const QImage image = DrawBarcodeImage(u"{-CYo¡}"_qs, QStringLiteral("Strivo 25i d"), 18, dpi);
+    const QString path = dir->filePath("x." + ExtensionOf(ImageFormat(format)));
+    QCOMPARE(WriteBarcodeImage(image, path, ImageFormat(format)), QString());
+    QCOMPARE(statedResolution(path), expectedResolution(dpi, ImageFormat(format)));
+    const QStringList read = run("identify", {"-units", "PixelsPerInch", "-format", "%x %y", path}).split(u' ');
+    QCOMPARE(read.size(), 2);
+    for (const QString& value : read)
+        QVERIFY2(qAbs(value.toDouble() - dpi) < 0.01, qPrintable(value));
+}
+
+// Each offered resolution in each format that states one, placed in a
+// LibreOffice document as a user inserts a picture: the barcode prints at the
+// width its point size gives, to within 1%.
+void TestExport::placedInWriterAtTheirRealSize()
+{
+    QStringList images;
+    QStringList names;
+    for (int dpi : {300, 600, 900, 1200}) {
+        const QImage image = DrawBarcodeImage(u"{-CYo¡}"_qs, QStringLiteral("Strivo 25i d"), 18, dpi);
+        for (ImageFormat format : {ImageFormat::Bmp, ImageFormat::Jpeg, ImageFormat::Png}) {
+            names << QStringLiteral("%1 dpi %2").arg(dpi).arg(ExtensionOf(format));
+            images << dir->filePath(QStringLiteral("placed-%1.%2").arg(dpi).arg(ExtensionOf(format)));
+            QCOMPARE(WriteBarcodeImage(image, images.last(), format), QString());
+        }
+    }
+    QString error;
+    const QString pdf = placeImagesInWriter(images, dir->path(), &error);
+    QVERIFY2(!pdf.isEmpty(), qPrintable(error));
+
+    // From the start bar to the end of the stop bar: 4X + 5 pairs of 16X +
+    // 4.5X, and 17X to the em, so 88.5/17 of 18 points.
+    constexpr int kDpi = 600;
+    const double expected = 88.5 / 17 * 18 / 72 * kDpi;
+    QList<int> widths;
+    for (int page = 1; page <= pdfPageCount(pdf); ++page) {
+        const QImage rendered = renderPdfPage(pdf, page, kDpi);
+        QVERIFY(!rendered.isNull());
+        for (const auto& band : inkBands(rendered))
+            widths << inkWidth(rendered, band);
+    }
+    QCOMPARE(widths.size(), images.size());
+    for (qsizetype i = 0; i < widths.size(); ++i) {
+        const double off = widths[i] / expected - 1;
+        QVERIFY2(qAbs(off) <= 0.01, qPrintable(QStringLiteral("%1: %2 px, expected %3 (%4%)")
+                                                   .arg(names[i]).arg(widths[i]).arg(expected).arg(off * 100)));
+    }
 }
 
 void TestExport::failedWriteLeavesNothing()
@@ -333,11 +487,13 @@ void TestExport::dialogKeepsResolutionAndFormat()
     const QImage small = readBack(dir->filePath("b.png"));
     const QImage large = readBack(dir->filePath("c.png"));
     QVERIFY(!small.isNull() && !large.isNull());
-    // Font scale 4 against 16, margins 40/10/10 against 160/40/60.
+    // 300 against 1200 dpi, margins 40/10/10 against 160/40/60.
     QVERIFY(qAbs((large.width() - 480) - 4 * (small.width() - 120)) <= 4);
     QVERIFY(qAbs((large.height() - 100) - 4 * (small.height() - 20)) <= 8);  // cell rounding
     QCOMPARE(convert->resolution(), 1200);
     QCOMPARE(convert->filterIndex(), 4);
+    QCOMPARE(statedResolution(dir->filePath("b.png")), expectedResolution(300, ImageFormat::Png));
+    QCOMPARE(statedResolution(dir->filePath("c.png")), expectedResolution(1200, ImageFormat::Png));
 }
 
 // A save on a full disk shows the file and the system's reason.
@@ -382,6 +538,7 @@ void TestExport::commandLineExport()
     run(encodeCommand(), {"--type", "itf14", "--dpi", "300", "--points", "30", "--export", one, "0061414100041"}, &status);
     QCOMPARE(status, 0);
     QCOMPARE(readWithZbar(readBack(one), 14), std::vector<std::string>{"00614141000418"});
+    QCOMPARE(statedResolution(one), expectedResolution(300, ImageFormat::Jpeg));
 
     QFile list(dir->filePath("codes.txt"));
     QVERIFY(list.open(QIODevice::WriteOnly));

@@ -63,6 +63,90 @@ QStringList convertToPdfs(const QStringList& documents, const QString& workDir, 
     return pdfs;
 }
 
+namespace {
+
+// Insert Image through the dispatcher sizes each picture from its file, as a
+// user's insertion does; an image inserted through the document's API, or
+// read from HTML or ODF without a size, gets a size of its own instead.
+const char kPlaceImagesMacro[] = R"(Sub PlaceImages(list As String, pdf As String, failure As String)
+    On Error Goto Failed
+    Dim hidden(0) As New com.sun.star.beans.PropertyValue
+    hidden(0).Name = "Hidden"
+    hidden(0).Value = True
+    doc = StarDesktop.loadComponentFromURL("private:factory/swriter", "_blank", 0, hidden())
+    frame = doc.getCurrentController().getFrame()
+    dispatcher = createUnoService("com.sun.star.frame.DispatchHelper")
+    Dim image(1) As New com.sun.star.beans.PropertyValue
+    files = Split(list, "|")
+    For i = LBound(files) To UBound(files)
+        image(0).Name = "FileName"
+        image(0).Value = ConvertToURL(files(i))
+        image(1).Name = "AsLink"
+        image(1).Value = False
+        dispatcher.executeDispatch(frame, ".uno:InsertGraphic", "", 0, image())
+        dispatcher.executeDispatch(frame, ".uno:SetAnchorToChar", "", 0, Array())
+        doc.getText().insertControlCharacter(doc.getText().getEnd(), 0, False)
+        doc.getCurrentController().select(doc.getText().getEnd())
+    Next
+    doc.reformat()
+    Dim filter(0) As New com.sun.star.beans.PropertyValue
+    filter(0).Name = "FilterName"
+    filter(0).Value = "writer_pdf_Export"
+    doc.storeToURL(ConvertToURL(pdf), filter())
+    doc.close(True)
+    StarDesktop.terminate()
+    Exit Sub
+Failed:
+    out = FreeFile
+    Open failure For Output As #out
+    Print #out, "line " & Erl & ": " & Error$
+    Close #out
+    StarDesktop.terminate()
+End Sub
+)";
+
+}  // namespace
+
+QString placeImagesInWriter(const QStringList& images, const QString& workDir, QString* error)
+{
+    const auto failed = [&](const QString& reason) {
+        if (error)
+            *error = reason;
+        return QString();
+    };
+    const QDir dir(workDir);
+    const QString profile = dir.filePath(QStringLiteral("lo-macro-profile"));
+    const QString profileUrl = QUrl::fromLocalFile(profile).toString();
+    const QString soffice = QStringLiteral("soffice");
+    const QString userInstallation = QStringLiteral("-env:UserInstallation=") + profileUrl;
+    // The first start writes the profile's macro library; the macro goes in after it.
+    run(soffice, {userInstallation, QStringLiteral("--headless"), QStringLiteral("--terminate_after_init")}, 180000);
+    QFile module(profile + QStringLiteral("/user/basic/Standard/Module1.xba"));
+    if (!module.exists())
+        return failed(QStringLiteral("LibreOffice made no profile in ") + profile);
+    if (!module.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return failed(module.errorString());
+    const QByteArray source = QString::fromUtf8(kPlaceImagesMacro).toHtmlEscaped().toUtf8();
+    module.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                 "<!DOCTYPE script:module PUBLIC \"-//OpenOffice.org//DTD OfficeDocument 1.0//EN\" \"module.dtd\">\n"
+                 "<script:module xmlns:script=\"http://openoffice.org/2000/script\" script:name=\"Module1\" "
+                 "script:language=\"StarBasic\">\n" + source + "</script:module>\n");
+    module.close();
+
+    const QString pdf = dir.filePath(QStringLiteral("placed.pdf"));
+    const QString failure = dir.filePath(QStringLiteral("placed-failure.txt"));
+    QFile::remove(pdf);
+    const QString call = QStringLiteral("macro:///Standard.Module1.PlaceImages(\"%1\",\"%2\",\"%3\")")
+                             .arg(images.join(u'|'), pdf, failure);
+    run(soffice, {userInstallation, QStringLiteral("--headless"), QStringLiteral("--norestore"), call}, 180000);
+    QFile reason(failure);
+    if (reason.open(QIODevice::ReadOnly))
+        return failed(QStringLiteral("the macro failed: ") + QString::fromUtf8(reason.readAll()).trimmed());
+    if (!QFileInfo::exists(pdf))
+        return failed(QStringLiteral("LibreOffice wrote no PDF"));
+    return pdf;
+}
+
 QString pdfFonts(const QString& pdf)
 {
     return QString::fromUtf8(run(QStringLiteral("pdffonts"), {pdf}));

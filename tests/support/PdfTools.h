@@ -16,6 +16,12 @@ QString convertToPdf(const QString& document, const QString& workDir, const QStr
 // Several documents in one LibreOffice run (its start-up is most of the time).
 QStringList convertToPdfs(const QStringList& documents, const QString& workDir, const QString& fontDir = {});
 
+// Places the images in a new LibreOffice Writer document, one paragraph each,
+// as its Insert Image command does: each at the size its file gives. Prints
+// the document to a PDF in workDir (with a profile of its own there) and
+// returns the PDF's path, or empty with the reason in error.
+QString placeImagesInWriter(const QStringList& images, const QString& workDir, QString* error = nullptr);
+
 // pdffonts' table for a PDF.
 QString pdfFonts(const QString& pdf);
 
