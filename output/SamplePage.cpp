@@ -10,11 +10,13 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 const QString kArial = QStringLiteral("Arial");
+constexpr int kLabelPoints = 10;  // "16 points:" and the like
 
 }  // namespace
 
@@ -33,7 +35,21 @@ QString SampleTypeText(const SampleContent& c)
     return type;
 }
 
-QList<SampleRun> SamplePageLayout(const SampleContent& c, int dpiX, int dpiY)
+SampleHeights MeasureSampleHeights(const QString& family, const QPaintDevice& device)
+{
+    const auto height = [&](const QFont& font) {
+        const QFontMetricsF metrics(font, &device);
+        return int(std::ceil(metrics.ascent() + metrics.descent()));
+    };
+    const int label = height(QFont(kArial, kLabelPoints));
+    SampleHeights heights{};
+    for (std::size_t i = 0; i < heights.size(); ++i)
+        heights[i] = std::max(label, height(barcodeFont(family, kSampleSizes[i])));
+    return heights;
+}
+
+QList<SampleRun> SamplePageLayout(const SampleContent& c, int dpiX, int dpiY, int pageHeight,
+                                  const SampleHeights& heights)
 {
     const int h = int(std::lround(12.0 * dpiY / 72.0));
     const int p = (6 * h - 1) / 5;  // 1.2h rounded down, one less when it is whole
@@ -41,56 +57,82 @@ QList<SampleRun> SamplePageLayout(const SampleContent& c, int dpiX, int dpiY)
     const int left = 5 * u;
     const int barcodeEdge = 15 * u;
 
-    QList<SampleRun> runs;
-    const auto line = [&](int n, const QString& family, int size, const QString& text, int x,
-                          bool barcode = false) {
-        runs.append({family, barcode, size, QPoint(x, n * p), text});
+    QList<SampleRun> header;
+    const auto line = [&](int n, int size, const QString& text) {
+        header.append({kArial, false, size, QPoint(left, n * p), text, 0});
     };
-    line(2, kArial, 24, QString::fromUtf8(kVendorName), left);
-    line(4, kArial, 14, QString::fromUtf8(kVendorAddress), left);
-    line(5, kArial, 12, QString::fromUtf8(kVendorPhone), left);
-    line(6, kArial, 12, QString::fromUtf8(kVendorWeb), left);
-    line(8, kArial, 12,
-         QStringLiteral("Strivo is a high density numeric bar code. It can only encode numbers, and "),
-         left);
-    line(9, kArial, 12,
-         QStringLiteral("your data must have an even number of digits. ITF-14 is a variant of strivo."),
-         left);
+    line(2, 24, QString::fromUtf8(kVendorName));
+    line(4, 14, QString::fromUtf8(kVendorAddress));
+    line(5, 12, QString::fromUtf8(kVendorPhone));
+    line(6, 12, QString::fromUtf8(kVendorWeb));
+    line(8, 12, QStringLiteral("Strivo is a high density numeric bar code. It can only encode numbers, and "));
+    line(9, 12, QStringLiteral("your data must have an even number of digits. ITF-14 is a variant of strivo."));
 
     int info = 14;
     if (c.itf14) {
-        line(14, kArial, 12,
+        line(14, 12,
              QStringLiteral("ITF-14 encodes your UPC or EAN (GTIN) number and is used on cartons, "
-                            "cases, and pallets. It is"),
-             left);
-        line(15, kArial, 12, QStringLiteral("not used at the retail point of sale."), left);
+                            "cases, and pallets. It is"));
+        line(15, 12, QStringLiteral("not used at the retail point of sale."));
         info = 17;
     }
-    line(info, kArial, 12, QStringLiteral("Font name: ") + c.family, left);
-    line(info + 1, kArial, 12, QStringLiteral("Bar code data: ") + c.input, left);
-    line(info + 2, kArial, 12, QStringLiteral("Data encoding: ") + c.encoded, left);
-    line(info + 3, kArial, 12, QStringLiteral("Bar code type: ") + SampleTypeText(c), left);
+    line(info, 12, QStringLiteral("Font name: ") + c.family);
+    line(info + 1, 12, QStringLiteral("Bar code data: ") + c.input);
+    line(info + 2, 12, QStringLiteral("Data encoding: ") + c.encoded);
+    line(info + 3, 12, QStringLiteral("Bar code type: ") + SampleTypeText(c));
 
-    int n = info + 5;
-    for (int i = 0; i < 6; ++i) {
+    QList<SampleRun> runs = header;
+    const int first = (info + 5) * p;
+    // The ITF-14 families keep GS1's bar heights, two to four times their
+    // size, which no line advance here holds: overlapping samples do not scan.
+    const int gap = dpiY / 10;
+    int y = first;
+    int page = 0;
+    for (std::size_t i = 0; i < heights.size(); ++i) {
+        if (i > 0) {
+            const int advance = (2 + int(i - 1) / 2 + (c.tallest ? 1 : 0)) * p;
+            const int previous = heights[i - 1];
+            y += previous > advance ? previous + gap : advance;
+        }
+        if (y + heights[i] > pageHeight && y > first) {
+            ++page;
+            for (SampleRun run : header) {
+                run.page = page;
+                runs.append(run);
+            }
+            y = first;
+        }
         const int size = kSampleSizes[i];
-        line(n, kArial, 10, QStringLiteral("%1 points:").arg(size), left);
-        line(n, c.family, size, c.encoded, barcodeEdge, true);
-        n += 2 + i / 2 + (c.tallest ? 1 : 0);
+        runs.append({kArial, false, kLabelPoints, QPoint(left, y), QStringLiteral("%1 points:").arg(size), page});
+        runs.append({c.family, true, size, QPoint(barcodeEdge, y), c.encoded, page});
     }
     return runs;
 }
 
-void PaintSamplePage(QPainter& painter, const QList<SampleRun>& runs)
+QList<SampleRun> SamplePageLayout(const SampleContent& content, const QPaintDevice& device)
+{
+    return SamplePageLayout(content, device.logicalDpiX(), device.logicalDpiY(), device.height(),
+                            MeasureSampleHeights(content.family, device));
+}
+
+bool PaintSamplePage(QPainter& painter, const QList<SampleRun>& runs)
 {
     painter.setPen(Qt::black);
+    int page = 0;
     for (const SampleRun& run : runs) {
+        if (run.page != page) {
+            auto* paged = dynamic_cast<QPagedPaintDevice*>(painter.device());
+            if (!paged || !paged->newPage())
+                return false;
+            page = run.page;
+        }
         const QFont font = run.barcode ? barcodeFont(run.family, run.pointSize)
                                        : QFont(run.family, run.pointSize);
         painter.setFont(font);
         const QFontMetricsF metrics(font, painter.device());
         painter.drawText(QPointF(run.topLeft.x(), run.topLeft.y() + metrics.ascent()), run.text);
     }
+    return true;
 }
 
 namespace {
@@ -111,8 +153,10 @@ QString printToPdfFile(const QPrinter& printer, const SampleContent& content, co
         QPainter painter;
         if (!painter.begin(&writer))
             return QStringLiteral("Unable to write to %1: the PDF could not be started").arg(path);
-        PaintSamplePage(painter, SamplePageLayout(content, writer.logicalDpiX(), writer.logicalDpiY()));
+        const bool painted = PaintSamplePage(painter, SamplePageLayout(content, writer));
         painter.end();
+        if (!painted)
+            return QStringLiteral("Unable to write to %1: the PDF could not take another page").arg(path);
     }
     // A PDF ends with its end-of-file marker and a line end.
     if (!pdf.data().trimmed().endsWith("%%EOF"))
@@ -135,8 +179,8 @@ bool PrintSamplePage(QPrinter& printer, const SampleContent& content, QString* e
         QPainter painter;
         bool printed = painter.begin(&printer);
         if (printed) {
-            PaintSamplePage(painter, SamplePageLayout(content, printer.logicalDpiX(), printer.logicalDpiY()));
-            printed = painter.end();
+            printed = PaintSamplePage(painter, SamplePageLayout(content, printer));
+            printed = painter.end() && printed;
         }
         if (!printed)
             failure = QStringLiteral("The sample page could not be printed on %1.").arg(printer.printerName());

@@ -4,6 +4,10 @@
 #include <QPoint>
 #include <QString>
 
+#include <array>
+#include <iterator>
+
+class QPaintDevice;
 class QPainter;
 class QPrinter;
 
@@ -19,32 +23,56 @@ struct SampleContent {
     bool tallest = false;  // height F: the samples need more room
 };
 
-// One text of the page: its top-left corner in device pixels.
+// One text of the page: its top-left corner in device pixels on its page.
 struct SampleRun {
     QString family;
     bool barcode = false;  // set in a barcode font
     int pointSize = 12;
     QPoint topLeft;
     QString text;
+    int page = 0;  // counted from 0
 };
+
+// The six barcode sizes, in points.
+inline constexpr int kSampleSizes[] = {16, 20, 24, 28, 32, 36};
+
+// How far down each sample reaches from its top, in device pixels: the
+// barcode font's ascent plus descent at the sample's size (the fonts' text
+// cell is exactly their ink), or its label's where that is more. One for
+// each size of kSampleSizes, in order.
+using SampleHeights = std::array<int, std::size(kSampleSizes)>;
+
+// The heights of a family's samples as the device draws them.
+SampleHeights MeasureSampleHeights(const QString& family, const QPaintDevice& device);
 
 // "Strivo, with bearer bars" and the like, for the "Bar code type: " line.
 QString SampleTypeText(const SampleContent& content);
 
-// The whole page for a device of the given resolution: lines are 1.2 times
-// 12 points apart (vertical resolution), margins in tenths of an inch
-// (horizontal resolution).
-QList<SampleRun> SamplePageLayout(const SampleContent& content, int dpiX, int dpiY);
+// The page for a device of the given resolution whose printable area is
+// pageHeight pixels tall: lines are 1.2 times 12 points apart (vertical
+// resolution), margins in tenths of an inch (horizontal resolution). The
+// samples stand on their lines where they fit between them. A sample taller
+// than the space to the next line pushes the next one down to a tenth of an
+// inch below its own bottom, and a sample that would run past the bottom
+// starts a new page, under the same lines as the first page. Only the first
+// sample of a page stays even if it does not fit: one taller than the whole
+// space is printed cut off rather than pushed on from page to page.
+QList<SampleRun> SamplePageLayout(const SampleContent& content, int dpiX, int dpiY, int pageHeight,
+                                  const SampleHeights& heights);
 
-// Paints the runs in black, each with the top of its text at its point.
-void PaintSamplePage(QPainter& painter, const QList<SampleRun>& runs);
+// The same for a printer or PDF writer: its resolution, its printable height
+// and the samples' heights measured on it.
+QList<SampleRun> SamplePageLayout(const SampleContent& content, const QPaintDevice& device);
 
-// Prints the page as one job with an empty title, laid out for the printer's
-// resolution. A printer that prints to a PDF file replaces the file only with
-// a complete page: on failure the file there before stays as it was. False
-// when the page could not be printed, with the reason in error (naming the
-// printer or the file, and the system's reason for a file).
+// Paints the runs in black, each with the top of its text at its point,
+// starting a new page of the painter's device for each further page of the
+// runs. False when the device is not paged or refuses a new page.
+bool PaintSamplePage(QPainter& painter, const QList<SampleRun>& runs);
+
+// Prints the pages as one job with an empty title, laid out for the printer's
+// resolution and printable area. A printer that prints to a PDF file replaces
+// the file only with a complete document: on failure the file there before
+// stays as it was. False when the pages could not be printed, with the reason
+// in error (naming the printer or the file, and the system's reason for a
+// file).
 bool PrintSamplePage(QPrinter& printer, const SampleContent& content, QString* error = nullptr);
-
-// The six barcode sizes, in points.
-inline constexpr int kSampleSizes[] = {16, 20, 24, 28, 32, 36};

@@ -4,6 +4,12 @@
 
 namespace {
 
+// Letter paper at 600 dpi.
+constexpr int kPage600 = 6600;
+// Samples that fit between their lines at 600 dpi (advances of 238, 238, 357,
+// 357 and 476 pixels), as the 25i families do.
+constexpr SampleHeights kFitting600 = {200, 230, 300, 350, 400, 450};
+
 QList<int> sampleTops(const QList<SampleRun>& runs)
 {
     QList<int> tops;
@@ -14,13 +20,24 @@ QList<int> sampleTops(const QList<SampleRun>& runs)
     return tops;
 }
 
+QList<int> samplePages(const QList<SampleRun>& runs)
+{
+    QList<int> pages;
+    for (const SampleRun& run : runs) {
+        if (run.barcode)
+            pages.append(run.page);
+    }
+    return pages;
+}
+
 TEST(SamplePageLayout, SixSamplesAt600DpiAsWorkedOut)
 {
     SampleContent content;
     content.encoded = QStringLiteral("{-C}");
     content.family = QStringLiteral("Strivo 25i d");
-    const QList<SampleRun> runs = SamplePageLayout(content, 600, 600);
+    const QList<SampleRun> runs = SamplePageLayout(content, 600, 600, kPage600, kFitting600);
     EXPECT_EQ(sampleTops(runs), (QList<int>{2261, 2499, 2737, 3094, 3451, 3927}));
+    EXPECT_EQ(samplePages(runs), (QList<int>{0, 0, 0, 0, 0, 0}));
     for (const SampleRun& run : runs) {
         if (run.barcode) {
             EXPECT_EQ(run.topLeft.x(), 900);
@@ -46,7 +63,7 @@ TEST(SamplePageLayout, Itf14AndTallestMoveTheSamplesDown)
     SampleContent content;
     content.itf14 = true;
     content.tallest = true;
-    const QList<SampleRun> runs = SamplePageLayout(content, 600, 600);
+    const QList<SampleRun> runs = SamplePageLayout(content, 600, 600, kPage600, kFitting600);
     EXPECT_EQ(sampleTops(runs).last(), 4879);  // line 41
     EXPECT_EQ(sampleTops(runs).first(), 22 * 119);
     EXPECT_TRUE(std::any_of(runs.begin(), runs.end(), [](const SampleRun& r) {
@@ -57,12 +74,14 @@ TEST(SamplePageLayout, Itf14AndTallestMoveTheSamplesDown)
 TEST(SamplePageLayout, PitchFollowsVerticalAndMarginsHorizontalResolution)
 {
     // 300 x 600 dpi: h = 100, p = 119, u = 30. At 300 dpi h = 50 gives p = 59.
-    const QList<SampleRun> runs = SamplePageLayout(SampleContent{}, 300, 600);
-    EXPECT_EQ(runs.first().topLeft, QPoint(150, 238));
-    EXPECT_EQ(SamplePageLayout(SampleContent{}, 300, 300).first().topLeft, QPoint(150, 118));
+    const auto first = [](int dpiX, int dpiY) {
+        return SamplePageLayout(SampleContent{}, dpiX, dpiY, 11 * dpiY, SampleHeights{}).first().topLeft;
+    };
+    EXPECT_EQ(first(300, 600), QPoint(150, 238));
+    EXPECT_EQ(first(300, 300), QPoint(150, 118));
     // 72 dpi: h = 12, 1.2h = 14.4 rounds down to 14; 360 dpi: 1.2h = 72 is whole, so 71.
-    EXPECT_EQ(SamplePageLayout(SampleContent{}, 72, 72).first().topLeft.y(), 28);
-    EXPECT_EQ(SamplePageLayout(SampleContent{}, 360, 360).first().topLeft.y(), 142);
+    EXPECT_EQ(first(72, 72).y(), 28);
+    EXPECT_EQ(first(360, 360).y(), 142);
 }
 
 TEST(SamplePageLayout, InfoLinesShowWhatTheWindowHoldsNow)
@@ -72,7 +91,7 @@ TEST(SamplePageLayout, InfoLinesShowWhatTheWindowHoldsNow)
     content.encoded = QStringLiteral("{-CY}");
     content.family = QStringLiteral("Strivo Bearer 25i c HR");
     QStringList texts;
-    for (const SampleRun& run : SamplePageLayout(content, 600, 600))
+    for (const SampleRun& run : SamplePageLayout(content, 600, 600, kPage600, kFitting600))
         texts << run.text;
     EXPECT_TRUE(texts.contains(QStringLiteral("Font name: Strivo Bearer 25i c HR")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Bar code data: 12-34 56 edited")));
@@ -80,6 +99,101 @@ TEST(SamplePageLayout, InfoLinesShowWhatTheWindowHoldsNow)
     EXPECT_TRUE(texts.contains(QStringLiteral("36 points:")));
     EXPECT_TRUE(texts.contains(
         QStringLiteral("Strivo is a high density numeric bar code. It can only encode numbers, and ")));
+}
+
+// Samples taller than the lines give them, and pages too short for all six.
+struct AdvanceCase {
+    const char* name;
+    bool itf14;
+    bool tallest;
+    int pageHeight;
+    SampleHeights heights;
+    QList<int> tops;
+    QList<int> pages;
+};
+
+// 600 dpi: line pitch 119, the samples start on line 19 (2261) or, for
+// ITF-14, line 22 (2618); a tenth of an inch is 60.
+const AdvanceCase kAdvanceCases[] = {
+    // 0: each exactly as tall as its advance: touching is not overlapping.
+    {"exactly_the_advance", false, false, kPage600, {238, 238, 357, 357, 476, 500},
+     {2261, 2499, 2737, 3094, 3451, 3927}, {0, 0, 0, 0, 0, 0}},
+    // 1: one pixel more pushes the next sample to 60 below its bottom; the
+    // rest stay the described lines apart.
+    {"one_pixel_taller", false, false, kPage600, {239, 200, 300, 350, 400, 450},
+     {2261, 2560, 2798, 3155, 3512, 3988}, {0, 0, 0, 0, 0, 0}},
+    // 2: ITF-14 d (2.95 em) at 16 to 36 points: every sample below the one
+    // before; the 36-point one would end at 6753, past 6600, so it starts page 2.
+    {"itf14_d_letter", true, false, kPage600, {393, 492, 590, 688, 787, 885},
+     {2618, 3071, 3623, 4273, 5021, 2618}, {0, 0, 0, 0, 0, 1}},
+    // 3: the same on A4 (7016): all on one page.
+    {"itf14_d_a4", true, false, 7016, {393, 492, 590, 688, 787, 885},
+     {2618, 3071, 3623, 4273, 5021, 5868}, {0, 0, 0, 0, 0, 0}},
+    // 4: ITF-14 f (3.89 em) with height F's wider lines: pushed all the same.
+    {"itf14_f_letter", true, true, kPage600, {519, 648, 778, 908, 1037, 1167},
+     {2618, 3197, 3905, 4743, 2618, 3715}, {0, 0, 0, 0, 1, 1}},
+    // 5: a page with room for a single sample: one per page.
+    {"one_per_page", true, false, 3100, {400, 400, 400, 400, 400, 400},
+     {2618, 2618, 2618, 2618, 2618, 2618}, {0, 1, 2, 3, 4, 5}},
+    // 6: samples taller than the room below the header: each printed, cut
+    // off at the bottom, on a page of its own; none pushed on for ever.
+    {"taller_than_the_page", false, false, 2500, {700, 700, 700, 700, 700, 700},
+     {2261, 2261, 2261, 2261, 2261, 2261}, {0, 1, 2, 3, 4, 5}},
+    // 7: 25i samples that fit on the lines but not on a short page.
+    {"fitting_on_a_short_page", false, false, 3300, kFitting600,
+     {2261, 2499, 2737, 2261, 2618, 2261}, {0, 0, 0, 1, 1, 2}},
+};
+
+class SampleAdvanceTest : public testing::TestWithParam<AdvanceCase> {};
+
+TEST_P(SampleAdvanceTest, NoSampleOverlapsOrRunsOffAPageItFits)
+{
+    const AdvanceCase& c = GetParam();
+    SampleContent content;
+    content.itf14 = c.itf14;
+    content.tallest = c.tallest;
+    const QList<SampleRun> runs = SamplePageLayout(content, 600, 600, c.pageHeight, c.heights);
+    EXPECT_EQ(sampleTops(runs), c.tops);
+    EXPECT_EQ(samplePages(runs), c.pages);
+    // Each label stands beside its sample.
+    for (qsizetype i = 0; i + 1 < runs.size(); ++i) {
+        if (runs[i + 1].barcode) {
+            EXPECT_EQ(runs[i].text, QStringLiteral("%1 points:").arg(runs[i + 1].pointSize));
+            EXPECT_EQ(runs[i].topLeft.y(), runs[i + 1].topLeft.y());
+            EXPECT_EQ(runs[i].page, runs[i + 1].page);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SampleAdvanceTest, testing::ValuesIn(kAdvanceCases),
+                         [](const testing::TestParamInfo<AdvanceCase>& info) { return std::string(info.param.name); });
+
+TEST(SamplePageLayout, FurtherPagesRepeatEverythingAboveTheSamples)
+{
+    SampleContent content;
+    content.itf14 = true;
+    content.input = QStringLiteral("1234567890128");
+    content.encoded = QStringLiteral("~{-CYo¡-w}~");
+    content.family = QStringLiteral("Strivo ITF14 f");
+    const QList<SampleRun> runs = SamplePageLayout(content, 600, 600, 3100, {400, 400, 400, 400, 400, 400});
+    QList<SampleRun> header;
+    for (const SampleRun& run : runs) {
+        if (run.page == 0 && run.topLeft.y() < 22 * 119)
+            header.append(run);
+    }
+    ASSERT_EQ(header.size(), 12);
+    for (int page = 1; page < 6; ++page) {
+        qsizetype matched = 0;
+        for (const SampleRun& run : runs) {
+            if (run.page != page || run.topLeft.y() >= 22 * 119)
+                continue;
+            const SampleRun& first = header[matched++];
+            EXPECT_EQ(run.text, first.text);
+            EXPECT_EQ(run.topLeft, first.topLeft);
+            EXPECT_EQ(run.pointSize, first.pointSize);
+        }
+        EXPECT_EQ(matched, header.size()) << "page " << page;
+    }
 }
 
 struct TypeCase {

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPrinter>
@@ -18,17 +19,36 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <cmath>
 #include <csignal>
 #include <memory>
+#include <optional>
 
 #include <sys/resource.h>
 
 namespace {
 
 constexpr double kPointsPerPixel = 72.0 / 1200;  // the high-resolution PDF printer
+constexpr int kScanDpi = 300;
+
+// The printer the window's print dialog gives for a PDF file (FakeDesktop),
+// or, with margins of zero, the one strivo-encode --sample prints on.
+void setUpPdfPrinter(QPrinter& printer, const QString& path, double marginInches,
+                     std::optional<QPageSize::PageSizeId> paper = std::nullopt)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    if (paper)
+        printer.setPageSize(QPageSize(*paper));
+    printer.setPageMargins(QMarginsF(marginInches, marginInches, marginInches, marginInches), QPageLayout::Inch);
+}
+
+int pageCountOf(const QList<SampleRun>& runs) { return runs.isEmpty() ? 0 : runs.last().page + 1; }
 
 // Every run of the layout stands in the PDF where the layout puts it (offset by
-// the page's margin), to within one printer pixel; the barcode family is embedded.
+// the page's margin), on its page, to within one printer pixel. Poppler takes
+// no font ascent of 3 em or more (the ITF-14 f family's is 3.1 em), so for a
+// barcode only the left edge counts here and its ink shows its top.
 void verifyPageMatchesLayout(const QString& pdf, const QList<SampleRun>& runs, QPointF origin)
 {
     const QList<PdfWord> words = pdfWords(pdf);
@@ -36,29 +56,86 @@ void verifyPageMatchesLayout(const QString& pdf, const QList<SampleRun>& runs, Q
         const QString first = run.text.section(u' ', 0, 0, QString::SectionSkipEmpty);
         const QPointF expected = origin + QPointF(run.topLeft) * kPointsPerPixel;
         const bool found = std::any_of(words.begin(), words.end(), [&](const PdfWord& word) {
-            return word.text == first && qAbs(word.box.left() - expected.x()) <= kPointsPerPixel &&
-                   qAbs(word.box.top() - expected.y()) <= kPointsPerPixel;
+            return word.page == run.page + 1 && word.text == first &&
+                   qAbs(word.box.left() - expected.x()) <= kPointsPerPixel &&
+                   (run.barcode || qAbs(word.box.top() - expected.y()) <= kPointsPerPixel);
         });
-        QVERIFY2(found, qPrintable(QStringLiteral("'%1' not at %2, %3").arg(run.text).arg(expected.x()).arg(expected.y())));
+        QVERIFY2(found, qPrintable(QStringLiteral("'%1' not at %2, %3 on page %4")
+                                       .arg(run.text).arg(expected.x()).arg(expected.y()).arg(run.page + 1)));
     }
 }
 
-// Each of the six samples, cut out of a 300 dpi rendering of the page, scans.
-void verifySamplesScan(const QString& pdf, const QList<SampleRun>& runs, QPointF origin,
-                       const std::string& digits)
+int toScan(double points) { return int(std::lround(points * kScanDpi / 72)); }
+
+// The samples of a printed page, rendered at 300 dpi: each sample's ink,
+// right of the barcode edge, starts at its top, is as tall as its font's
+// text cell and ends with white rows above the next sample (or within the
+// printable area), so no two samples' ink boxes meet; and each, cut out from
+// its top to the next one's, scans with zbar and ZXing.
+void verifySamplesApartAndScan(const QString& pdf, const QPrinter& printer, const QList<SampleRun>& runs,
+                               QPointF origin, const std::string& digits)
 {
-    const QImage page = renderPdfPage(pdf, 1, 300);
-    QVERIFY(!page.isNull());
-    QList<int> tops;
-    for (const SampleRun& run : runs) {
-        if (run.barcode)
-            tops.append(int((origin.y() + run.topLeft.y() * kPointsPerPixel) * 300 / 72));
+    QCOMPARE(pdfPageCount(pdf), pageCountOf(runs));
+    constexpr int kSlack = 2;  // pixels an edge may move in rounding and smoothing
+    const int bottom = toScan(origin.y() + printer.height() * kPointsPerPixel);
+    for (int page = 0; page < pageCountOf(runs); ++page) {
+        const QImage rendered = renderPdfPage(pdf, page + 1, kScanDpi);
+        QVERIFY(!rendered.isNull());
+        QList<int> tops;
+        QList<const SampleRun*> samples;
+        for (const SampleRun& run : runs) {
+            if (run.barcode && run.page == page) {
+                samples.append(&run);
+                tops.append(toScan(origin.y() + run.topLeft.y() * kPointsPerPixel));
+            }
+        }
+        QVERIFY(!samples.isEmpty());
+        tops.append(bottom + 2 * kSlack);
+        for (qsizetype i = 0; i < samples.size(); ++i) {
+            const SampleRun& sample = *samples[i];
+            const QString where = QStringLiteral("%1 points on page %2").arg(sample.pointSize).arg(page + 1);
+            const int start = tops[i] - kSlack;
+            const int end = std::min(tops[i + 1] - kSlack, int(rendered.height()));
+            const int left = toScan(origin.x() + sample.topLeft.x() * kPointsPerPixel);
+            int first = -1;
+            int last = -1;
+            for (int y = start; y < end; ++y) {
+                const uchar* row = rendered.constScanLine(y);
+                if (std::any_of(row + left, row + rendered.width(), [](uchar v) { return v < 128; })) {
+                    if (first < 0)
+                        first = y;
+                    last = y;
+                }
+            }
+            const QFontMetricsF metrics(barcodeFont(sample.family, sample.pointSize), &printer);
+            const double cell = (metrics.ascent() + metrics.descent()) * kPointsPerPixel * kScanDpi / 72;
+            QVERIFY2(first >= 0 && qAbs(first - tops[i]) <= kSlack,
+                     qPrintable(QStringLiteral("%1: ink from %2, its top %3").arg(where).arg(first).arg(tops[i])));
+            QVERIFY2(qAbs(last - first + 1 - cell) <= 3,
+                     qPrintable(QStringLiteral("%1: ink %2 px tall, its text cell %3")
+                                    .arg(where).arg(last - first + 1).arg(cell)));
+            QVERIFY2(last < end - 1, qPrintable(QStringLiteral("%1: ink down to %2, the next starts at %3")
+                                                    .arg(where).arg(last).arg(end)));
+
+            const QImage band = rendered.copy(0, start, rendered.width(), end - start);
+            QVERIFY2(readWithZbar(band, int(digits.size())) == std::vector<std::string>{digits}, qPrintable(where));
+            QVERIFY2(readWithZXing(band) == std::vector<std::string>{digits}, qPrintable(where));
+        }
     }
-    tops.append(page.height());
+}
+
+// The lines the samples of a page without the ITF-14 lines stand on where
+// they fit: line 19 and on, advancing 2, 2, 3, 3, 4 lines (one more each for
+// height F).
+QList<int> describedSampleLines(bool tallest)
+{
+    QList<int> lines;
+    int n = 19;
     for (int i = 0; i < 6; ++i) {
-        const QImage band = page.copy(0, tops[i], page.width(), tops[i + 1] - tops[i]);
-        QCOMPARE(readWithZbar(band, int(digits.size())), std::vector<std::string>{digits});
+        lines.append(n);
+        n += 2 + i / 2 + (tallest ? 1 : 0);
     }
+    return lines;
 }
 
 QByteArray contents(const QString& path)
@@ -150,6 +227,10 @@ private slots:
     void printsThePageToPdf_data();
     void printsThePageToPdf();
     void printerErrorIsReported();
+    void itf14SamplesStandApart_data();
+    void itf14SamplesStandApart();
+    void families25iKeepTheirLines_data();
+    void families25iKeepTheirLines();
     void windowFullDisk_data() { addDiskRows(); }
     void windowFullDisk();
     void commandLineSample_data();
@@ -250,7 +331,6 @@ void TestSamplePage::printsThePageToPdf()
     desktop->printToFile = dir->filePath("sample.pdf");
     sample();
     QVERIFY(desktop->errors.isEmpty());
-    QCOMPARE(pdfPageCount(desktop->printToFile), 1);
 
     SampleContent content;
     content.input = input;
@@ -261,13 +341,13 @@ void TestSamplePage::printsThePageToPdf()
     content.bearer = kind == "ITF14";
     content.tallest = tallest;
     QCOMPARE(SampleTypeText(content), type);
-    const QList<SampleRun> runs = SamplePageLayout(content, 1200, 1200);
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPdfPrinter(printer, desktop->printToFile, 0.5);
+    const QList<SampleRun> runs = SamplePageLayout(content, printer);
     const QPointF margin(36, 36);
     verifyPageMatchesLayout(desktop->printToFile, runs, margin);
     QVERIFY(pdfFonts(desktop->printToFile).contains(QString(family).remove(u' ') + QStringLiteral("-Regular")));
-    // ITF-14 samples at GS1 heights overlap the next one; the band above the
-    // overlap still scans.
-    verifySamplesScan(desktop->printToFile, runs, margin, digitsOf(content.encoded));
+    verifySamplesApartAndScan(desktop->printToFile, printer, runs, margin, digitsOf(content.encoded));
 }
 
 void TestSamplePage::printerErrorIsReported()
@@ -278,6 +358,89 @@ void TestSamplePage::printerErrorIsReported()
     QCOMPARE(desktop->errors.size(), 1);
     QVERIFY(desktop->errors[0].contains(QStringLiteral("/nonexistent-folder/sample.pdf")));
     QVERIFY(form->barcodeMade());
+}
+
+void TestSamplePage::itf14SamplesStandApart_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("closed");
+    for (const char* height : {"b", "c", "d", "e", "f"}) {
+        const QString family = QStringLiteral("Strivo ITF14 ") + QLatin1String(height);
+        QTest::addRow("%s open", height) << family << false;
+        QTest::addRow("%s closed box", height) << family << true;
+    }
+}
+
+// The ITF-14 families keep GS1's bar heights, taller than the lines the page
+// gives its samples: each sample goes below the one before, and to a second
+// page, with the same header, where the first one ends.
+void TestSamplePage::itf14SamplesStandApart()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, closed);
+    SampleContent content;
+    content.input = QStringLiteral("1234567890128");
+    content.encoded = closed ? u"|~{-CYo¡-w}~|"_qs : u"~{-CYo¡-w}~"_qs;
+    content.family = family;
+    content.itf14 = true;
+    content.bearer = closed;
+    content.tallest = family.endsWith(u'f');
+    const QString pdf = dir->filePath(QStringLiteral("itf14.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPdfPrinter(printer, pdf, 0.5);
+    QString error;
+    QVERIFY2(PrintSamplePage(printer, content, &error), qPrintable(error));
+
+    const QList<SampleRun> runs = SamplePageLayout(content, printer);
+    const QPointF margin(36, 36);
+    verifyPageMatchesLayout(pdf, runs, margin);
+    verifySamplesApartAndScan(pdf, printer, runs, margin, "12345678901286");
+}
+
+void TestSamplePage::families25iKeepTheirLines_data()
+{
+    QTest::addColumn<QString>("family");
+    for (const char* bearer : {"", "Bearer "}) {
+        for (const char* height : {"b", "c", "d", "e", "f"}) {
+            for (const char* human : {"", " HR"}) {
+                const QString family = QStringLiteral("Strivo ") + QLatin1String(bearer) + QStringLiteral("25i ") +
+                                       QLatin1String(height) + QLatin1String(human);
+                QTest::addRow("%s", qPrintable(family)) << family;
+            }
+        }
+    }
+}
+
+// The 25i families fit between the lines: on every resolution a printer may
+// have, their six samples stand on the lines they always stood on, one page.
+void TestSamplePage::families25iKeepTheirLines()
+{
+    QFETCH(QString, family);
+    SampleContent content;
+    content.family = family;
+    content.encoded = u"{-CYo¡}"_qs;
+    content.tallest = family.contains(QStringLiteral(" f"));
+    for (QPageSize::PageSizeId paper : {QPageSize::Letter, QPageSize::A4}) {
+        for (int dpi : {300, 600, 1200}) {
+            QPrinter printer(QPrinter::HighResolution);
+            setUpPdfPrinter(printer, dir->filePath(QStringLiteral("unused.pdf")), 0.5, paper);
+            printer.setResolution(dpi);
+            const int p = (6 * int(std::lround(12.0 * dpi / 72)) - 1) / 5;
+            QList<int> tops;
+            for (int line : describedSampleLines(content.tallest))
+                tops.append(line * p);
+            QList<int> laid;
+            QList<int> pages;
+            for (const SampleRun& run : SamplePageLayout(content, printer)) {
+                if (run.barcode) {
+                    laid.append(run.topLeft.y());
+                    pages.append(run.page);
+                }
+            }
+            QCOMPARE(laid, tops);
+            QCOMPARE(pages, QList<int>(6, 0));
+        }
+    }
 }
 
 // The disk fills up while a sample page is printed to a PDF file: the error
@@ -327,6 +490,8 @@ void TestSamplePage::commandLineSample_data()
                                          << "55-66 77 88" << "(letter)";
     QTest::addRow("a4 itf14 open") << QStringList{"--type", "itf14", "--paper", "a4"} << "1234567890128"
                                    << "(A4)";
+    QTest::addRow("letter itf14 f closed box") << QStringList{"--type", "itf14", "--bearer", "--height", "f"}
+                                               << "1234567890128" << "(letter)";
 }
 
 // strivo-encode --sample makes the same page, through the same layout.
@@ -341,7 +506,6 @@ void TestSamplePage::commandLineSample()
                  options + QStringList{"--sample", pdf, data});
     QVERIFY(encode.waitForFinished(60000));
     QCOMPARE(encode.exitCode(), 0);
-    QCOMPARE(pdfPageCount(pdf), 1);
 
     QProcess info;
     info.start("pdfinfo", {pdf});
@@ -362,9 +526,12 @@ void TestSamplePage::commandLineSample()
     content.humanReadable = options.contains("human");
     content.itf14 = options.contains("itf14");
     content.bearer = options.contains("--bearer");
-    const QList<SampleRun> runs = SamplePageLayout(content, 1200, 1200);
+    content.tallest = options.contains("f");
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPdfPrinter(printer, pdf, 0, pageSize == "(A4)" ? QPageSize::A4 : QPageSize::Letter);
+    const QList<SampleRun> runs = SamplePageLayout(content, printer);
     verifyPageMatchesLayout(pdf, runs, QPointF(0, 0));
-    verifySamplesScan(pdf, runs, QPointF(0, 0), digitsOf(content.encoded));
+    verifySamplesApartAndScan(pdf, printer, runs, QPointF(0, 0), digitsOf(content.encoded));
 }
 
 // strivo-encode --sample on a full disk: exit 1 with the file and the
