@@ -74,19 +74,32 @@ const char kPlaceImagesMacro[] = R"(Sub PlaceImages(list As String, pdf As Strin
     hidden(0).Name = "Hidden"
     hidden(0).Value = True
     doc = StarDesktop.loadComponentFromURL("private:factory/swriter", "_blank", 0, hidden())
-    frame = doc.getCurrentController().getFrame()
+    controller = doc.getCurrentController()
     dispatcher = createUnoService("com.sun.star.frame.DispatchHelper")
     Dim image(1) As New com.sun.star.beans.PropertyValue
     files = Split(list, "|")
-    For i = LBound(files) To UBound(files)
+    For i = 0 To UBound(files)
         image(0).Name = "FileName"
         image(0).Value = ConvertToURL(files(i))
         image(1).Name = "AsLink"
         image(1).Value = False
-        dispatcher.executeDispatch(frame, ".uno:InsertGraphic", "", 0, image())
-        dispatcher.executeDispatch(frame, ".uno:SetAnchorToChar", "", 0, Array())
-        doc.getText().insertControlCharacter(doc.getText().getEnd(), 0, False)
-        doc.getCurrentController().select(doc.getText().getEnd())
+        ' The command is refused until the view has taken in that the text,
+        ' not the picture before, is selected (with a picture selected, it
+        ' would replace that one): the events have to run first.
+        tries = 0
+        Do
+            controller.select(doc.getText().getEnd())
+            Wait 50
+            dispatcher.executeDispatch(controller.getFrame(), ".uno:InsertGraphic", "", 0, image())
+            tries = tries + 1
+        Loop While doc.getGraphicObjects().getCount() <= i And tries < 100
+        If doc.getGraphicObjects().getCount() <> i + 1 Then
+            Report(failure, "picture " & (i + 1) & " was not inserted: " & files(i))
+            Exit Sub
+        End If
+        dispatcher.executeDispatch(controller.getFrame(), ".uno:SetAnchorToChar", "", 0, Array())
+        paragraph = com.sun.star.text.ControlCharacter.PARAGRAPH_BREAK
+        doc.getText().insertControlCharacter(doc.getText().getEnd(), paragraph, False)
     Next
     doc.reformat()
     Dim filter(0) As New com.sun.star.beans.PropertyValue
@@ -97,9 +110,13 @@ const char kPlaceImagesMacro[] = R"(Sub PlaceImages(list As String, pdf As Strin
     StarDesktop.terminate()
     Exit Sub
 Failed:
+    Report(failure, "line " & Erl & ": " & Error$)
+End Sub
+
+Sub Report(failure As String, text As String)
     out = FreeFile
     Open failure For Output As #out
-    Print #out, "line " & Erl & ": " & Error$
+    Print #out, text
     Close #out
     StarDesktop.terminate()
 End Sub
