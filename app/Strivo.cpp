@@ -200,7 +200,11 @@ void TForm1::buildControls()
     optionsRow->setAlignment(smallButtons, Qt::AlignTop);
     outer->addWidget(Panel1);
 
-    const QFont entryFont = pixelFont(QStringLiteral("MS Sans Serif"), 15);
+    QFont entryFont = pixelFont(QStringLiteral("MS Sans Serif"), 15);
+    // Both fields hold digits and the Latin-1 characters of the font string,
+    // which need no shaping; a line edit shapes all its text on every
+    // repaint, and with a million digits shaping would make typing lag.
+    entryFont.setStyleStrategy(QFont::PreferNoShaping);
     StaticText4 = named(new QLabel(QStringLiteral("Enter the number to encode in strivo:")),
                         "StaticText4");
     StaticText4->setFont(bold);
@@ -616,13 +620,20 @@ void TForm1::MakeBarCodeClickClick()
     BarTextOut->setText(fontString);
     const QFont font = barcodeFont(QString::fromStdString(SelectFontFamily(*options)),
                                    options->pointSize);
+    // Cleared before the font changes, or the last barcode would be laid out
+    // again in the new font only to be thrown away.
+    BarCodeOut->clear();
     BarCodeOut->setFont(font);
     // Inserted with its font in one step: setting the text and then its font
-    // would lay out a long barcode twice.
-    BarCodeOut->clear();
+    // would lay out a long barcode twice. In an edit block the cursor does
+    // not work out its place at the end of the line, a second pass as long
+    // as the layout.
     QTextCharFormat format;
     format.setFont(font, QTextCharFormat::FontPropertiesAll);
-    QTextCursor(BarCodeOut->document()).insertText(fontString, format);
+    QTextCursor cursor(BarCodeOut->document());
+    cursor.beginEditBlock();
+    cursor.insertText(fontString, format);
+    cursor.endEditBlock();
     BarcodeMade = true;
 }
 

@@ -75,10 +75,16 @@ int main(int argc, char* argv[])
     QApplication::processEvents();
     const double makeAndPaint = timer.nsecsElapsed() / 1e9;
     const double formIdle = idleLoad(3000);
+    // Again, with the last barcode still shown, as when the user changes an
+    // option and makes it once more.
+    timer.restart();
+    form.findChild<QPushButton*>(QStringLiteral("MakeBarCodeClick"))->click();
+    const double again = timer.nsecsElapsed() / 1e9;
 
     std::printf("digits: %d\n", digits);
     std::printf("Make returns in %.3f s (painted after %.3f s); a plain line edit takes the text in %.3f s: ratio %.2f\n",
                 make, makeAndPaint, plainSet, make / plainSet);
+    std::printf("Make again over the shown barcode: %.3f s: ratio %.2f\n", again, again / plainSet);
     std::printf("idle: main window %.1f%% of a core, plain line edit %.1f%%\n", formIdle * 100, plainIdle * 100);
     return 0;
 }

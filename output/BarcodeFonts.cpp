@@ -206,6 +206,8 @@ QFont barcodeFont(const QString& family, int pointSize)
     if (pointSize > 0)
         font.setPointSize(pointSize);
     font.setHintingPreference(QFont::PreferNoHinting);
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::NoAntialias));
+    // The fonts have no substitutions, positioning or kerning: shaping would
+    // give the same glyphs, only slower for a long barcode.
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::NoAntialias | QFont::PreferNoShaping));
     return font;
 }
