@@ -62,14 +62,6 @@ private:
 // characters dropped) in the barcode family at pointSize points, in pixels at
 // the offered resolution nearest dpi (ExportScaleFor), which it carries.
 QImage DrawBarcodeImage(const QString& text, const QString& family, int pointSize, int dpi);
-// The export dialog still passes its screen's resolution, which no longer
-// changes the image: a printed barcode must not depend on the display it was
-// exported from.
-inline QImage DrawBarcodeImage(const QString& text, const QString& family, int pointSize, int dpi, double)
-{
-    return DrawBarcodeImage(text, family, pointSize, dpi);
-}
-
 // The font for pointSize points drawn at the offered resolution nearest dpi.
 QFont ExportFont(const QString& family, int pointSize, int dpi);
 

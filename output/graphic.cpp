@@ -11,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 const QStringList TConvert2::kFilters = {
@@ -96,9 +95,7 @@ void TConvert2::MakeGraphicClick()
     const std::optional<ExportRequest> request = m_current();
     if (!request)
         return;
-    const double logicalDpi = screen() ? screen()->logicalDotsPerInchY() : 96.0;
-    const QImage image =
-        DrawBarcodeImage(request->text, request->family, request->pointSize, resolution(), logicalDpi);
+    const QImage image = DrawBarcodeImage(request->text, request->family, request->pointSize, resolution());
     if (image.isNull()) {
         m_desktop.showError(
             QStringLiteral("A bar code image at %1 points cannot be made.").arg(request->pointSize));
