@@ -1,7 +1,7 @@
 #include "app/Strivo.h"
 
-#include "app/DataFolder.h"
-#include "app/IniFile.h"
+#include "settings/DataFolder.h"
+#include "settings/IniFile.h"
 #include "app/Startup.h"
 #include "info/About.h"
 #include "info/tips.h"

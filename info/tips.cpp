@@ -1,7 +1,7 @@
 #include "info/tips.h"
 
-#include "app/DataFolder.h"
-#include "app/IniFile.h"
+#include "settings/DataFolder.h"
+#include "settings/IniFile.h"
 #include "platform/Desktop.h"
 #include "platform/Placement.h"
 

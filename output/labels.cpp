@@ -1,6 +1,6 @@
 #include "output/labels.h"
 
-#include "app/DataFolder.h"
+#include "settings/DataFolder.h"
 #include "output/ClipboardCopy.h"
 #include "output/LabelTemplates.h"
 #include "platform/Desktop.h"

@@ -3,7 +3,7 @@
 #include "NoFileOverrides.h"
 #include "ProgramRun.h"
 
-#include "app/IniFile.h"
+#include "settings/IniFile.h"
 #include "app/Program.h"
 
 #include <QCheckBox>

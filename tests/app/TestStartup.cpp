@@ -1,7 +1,7 @@
 #include "FakeDesktop.h"
 #include "ProgramRun.h"
 
-#include "app/IniFile.h"
+#include "settings/IniFile.h"
 #include "app/Program.h"
 #include "app/Startup.h"
 

@@ -1,7 +1,7 @@
 #include "FakeDesktop.h"
 #include "ModalCloser.h"
 
-#include "app/IniFile.h"
+#include "settings/IniFile.h"
 #include "app/Strivo.h"
 #include "info/tips.h"
 

@@ -1,7 +1,7 @@
 // The settings file on any bytes: reading never fails, and a write changes
 // only the key written, which then reads back as written, or (a character a
 // Windows-1252 file cannot hold) is refused and changes nothing.
-#include "app/IniFile.h"
+#include "settings/IniFile.h"
 #include "FuzzCheck.h"
 
 #include <QFile>

@@ -7,7 +7,7 @@
 // UTF-8, UTF-16LE, UTF-16BE) and whether an existing key of [Settings] is
 // written instead of Data; the next is the length of the value (UTF-8, may
 // hold any character); the value; the rest is the file.
-#include "app/IniFile.h"
+#include "settings/IniFile.h"
 #include "FuzzCheck.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 // strivo-setup: lays the Strivo folder into the user's Documents folder from
 // the installation's data, adding only what is missing.
 
-#include "app/DataFolder.h"
-#include "app/DataInstall.h"
+#include "settings/DataFolder.h"
+#include "settings/DataInstall.h"
 #include "platform/Desktop.h"
 
 #include <QCoreApplication>

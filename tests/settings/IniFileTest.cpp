@@ -1,6 +1,6 @@
-#include "app/DataFolder.h"
-#include "app/DataInstall.h"
-#include "app/IniFile.h"
+#include "settings/DataFolder.h"
+#include "settings/DataInstall.h"
+#include "settings/IniFile.h"
 
 #include "FakeDesktop.h"
 #include "FileSizeLimit.h"

@@ -1,6 +1,6 @@
-#include "app/DataInstall.h"
+#include "settings/DataInstall.h"
 
-#include "app/IniFile.h"
+#include "settings/IniFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,63 @@
+# The libraries' layers, held by the build itself.
+#
+# A library's headers are reachable as "<folder>/<Header>.h" only from the
+# targets that link it: each library gets an include folder of its own that
+# holds links to its own headers and nothing else, so a source that includes
+# what its target does not link fails to compile.
+function(strivo_public_headers target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${source_dir})
+  set(root ${CMAKE_BINARY_DIR}/include/${target})
+  file(REMOVE_RECURSE ${root})
+  file(MAKE_DIRECTORY ${root}/${folder})
+  foreach(source ${sources})
+    if(source MATCHES "\\.h$")
+      get_filename_component(name ${source} NAME)
+      file(CREATE_LINK ${source_dir}/${source} ${root}/${folder}/${name} SYMBOLIC)
+    endif()
+  endforeach()
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+# Which libraries each may link, downwards only. The plain C++ encoder links
+# nothing, Qt least of all: the command line and the fonts' tests use it bare.
+set(strivo_layers
+  "encoding = "
+  "platform = Qt6::Widgets Qt6::PrintSupport"
+  "settings = platform Qt6::Core"
+  "label_templates = "
+  "output = settings platform encoding label_templates Qt6::Widgets Qt6::PrintSupport GIF::GIF Fontconfig::Fontconfig"
+  "info = settings platform encoding Qt6::Widgets"
+  "encode_command = encoding Threads::Threads"
+  "strivo_app = output info settings encoding platform Qt6::Widgets")
+
+# Stops the configure when a library links anything its layer does not allow.
+function(strivo_check_layers)
+  foreach(entry ${strivo_layers})
+    string(REPLACE "=" ";" parts "${entry}")
+    list(GET parts 0 target)
+    string(STRIP ${target} target)
+    list(LENGTH parts count)
+    set(allowed)
+    if(count GREATER 1)
+      list(GET parts 1 allowed)
+      separate_arguments(allowed UNIX_COMMAND "${allowed}")
+    endif()
+    get_target_property(links ${target} LINK_LIBRARIES)
+    if(NOT links)
+      set(links)
+    endif()
+    foreach(link ${links})
+      if(link MATCHES "^\\$<LINK_ONLY:(.*)>$")
+        set(link ${CMAKE_MATCH_1})  # a private link of a static library
+      endif()
+      if(link MATCHES "^${target}_resources_[0-9]+$")
+        continue()  # its own compiled-in pictures
+      endif()
+      if(NOT link IN_LIST allowed)
+        message(FATAL_ERROR "${target} may not link ${link} (cmake/Layers.cmake lists what each library may link)")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
