@@ -24,12 +24,7 @@ struct Program {
         , Convert2(desktop, &Form1, [this] { return Form1.exportRequest(); })
         , Form4(desktop, &Form1, Form1.BarTextInput)
     {
-        Form1.WarningBox = &WarningBox;
-        Form1.Tip = &Tip;
-        Form1.Form2 = &Form2;
-        Form1.Form3 = &Form3;
-        Form1.Convert2 = &Convert2;
-        Form1.Form4 = &Form4;
+        Form1.attach({WarningBox, Tip, Form2, Form3, Convert2, Form4});
     }
 
     TForm1 Form1;

@@ -4,8 +4,6 @@
 #include <QToolTip>
 #include <QWidget>
 
-int MonthStamp(const QDate& date) { return (date.year() % 100) * 100 + date.month(); }
-
 bool HintPolicy::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::ToolTip)

@@ -1,11 +1,6 @@
 #pragma once
 
-#include <QDate>
 #include <QObject>
-
-// The month as the settings file stamps it: the year's last two digits times
-// 100 plus the month (April 2012 is 1204).
-int MonthStamp(const QDate& date);
 
 // Hints for the whole program: shown for 6 seconds, or not at all once the
 // settings turn them off.

@@ -1,8 +1,5 @@
 #include "app/Strivo.h"
 
-#include "settings/DataFolder.h"
-#include "settings/IniFile.h"
-#include "app/Startup.h"
 #include "info/About.h"
 #include "info/tips.h"
 #include "info/update.h"
@@ -19,10 +16,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
-#include <QFileInfo>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -68,8 +63,6 @@ void applyCharFont(QTextCursor& cursor, const QFont& font)
     format.setFont(font, QTextCharFormat::FontPropertiesAll);
     cursor.mergeCharFormat(format);
 }
-
-QString helpFileIn(const QString& folder) { return folder + QStringLiteral("/strivo.chm"); }
 
 template <typename T>
 T* named(T* widget, const char* name, const QString& hint = {})
@@ -356,212 +349,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 void TForm1::warnAtMainWindow(const QString& text) { m_desktop.warning(text, pos() + QPoint(100, 100)); }
 
-// The start-up sequence, once, at the first activation of the window.
-void TForm1::FormStart()
-{
-    // Recorded once: later changes of the current folder do not move the help file.
-    m_helpFile = helpFileIn(m_desktop.currentFolder());
-    if (Form2)
-        Form2->CurVersion->setText(QStringLiteral("V") + QString::fromLatin1(kVersion));
-    focusInput();
-    m_hints = new HintPolicy(this);  // hints stay up 6 seconds
-    qApp->installEventFilter(m_hints);
-    {
-        const QSignalBlocker quiet(PointSize);  // setting a text runs no handler
-        PointSize->setEditText(QStringLiteral("24"));
-    }
-
-    // Worked out once: a Documents folder that moves during the run does not
-    // send the settings somewhere else.
-    DataFolder = DataFolderPath(m_desktop);
-    SettingsFile = SettingsFilePath(m_desktop);
-    DataFolderPresent = !DataFolder.isEmpty() && QFileInfo(DataFolder).isDir();
-    if (!DataFolderPresent) {
-        const QString named = DataFolder.isEmpty() ? m_desktop.documentsFolder() + QStringLiteral("/Strivo/") : DataFolder;
-        warnAtMainWindow(QStringLiteral("The folder %1 is missing, please re-install this product.").arg(named));
-    } else {
-        IniFile file(SettingsFile);
-        QString error = file.readError();
-        if (error.isEmpty()) {
-            error = file.sectionExists(QStringLiteral("Settings")) ? readSettings(file)
-                                                                   : writeFirstRunSettings(file);
-        }
-        if (!error.isEmpty()) {
-            // The window does not hold the user's settings: writing it back
-            // later would put the defaults over them.
-            m_desktop.showError(error);
-            return;
-        }
-        SettingsLoaded = true;
-    }
-    if (qint64(CurrentStamp) - InstallStamp <= 100)
-        startWithTip();
-    else
-        startWithUpdateOffer();
-}
-
-QString TForm1::readSettings(IniFile& file)
-{
-    const QString settings = QStringLiteral("Settings");
-    const int count = file.readInteger(settings, QStringLiteral("Count"), 10);
-    if (count == 1 || count == 10)
-        ClipboardWarningDue = true;
-    const qint64 next = qint64(count) + 1;
-    if (QString error = file.writeString(settings, QStringLiteral("Count"), QString::number(next)); !error.isEmpty())
-        return error;
-    if (next == 1) {
-        if (QString error = file.writeInteger(settings, QStringLiteral("InstDt"), MonthStamp(m_desktop.today()));
-            !error.isEmpty())
-            return error;
-    } else {
-        CurrentStamp = MonthStamp(m_desktop.today());
-        InstallStamp = file.readInteger(settings, QStringLiteral("InstDt"), 1001);
-    }
-    if (file.readBool(settings, QStringLiteral("HintsOff"), false))
-        m_hints->setHintsOff(true);
-
-    const int left = file.readInteger(settings, QStringLiteral("Left"), 0);
-    restoreCorner(this, QPoint(left, file.readInteger(settings, QStringLiteral("Top"), 0)));
-    m_placed = true;
-
-    const QString type = file.readString(settings, QStringLiteral("Type"), QStringLiteral("S"));
-    (type == u"S" ? StandardButton : type == u"H" ? HumanButton : ITF14)->setChecked(true);
-    // After the type: the type's own handler sets the bearer box.
-    BearerBox->setChecked(file.readBool(settings, QStringLiteral("Bearer"), false));
-    const QString height = file.readString(settings, QStringLiteral("FontSize"), QStringLiteral("C"));
-    (height == u"B"   ? SizeB
-     : height == u"C" ? SizeC
-     : height == u"D" ? SizeD
-     : height == u"E" ? SizeE
-                      : SizeF)
-        ->setChecked(true);
-    {
-        const QSignalBlocker quiet(PointSize);
-        PointSize->setEditText(file.readString(settings, QStringLiteral("PointSize"), QStringLiteral("24")));
-    }
-    BarTextInput->setText(file.readString(settings, QStringLiteral("Data"), QStringLiteral("71234567890")));
-    CheckBox1->setChecked(file.readBool(settings, QStringLiteral("Checksum"), false));
-
-    if (Convert2) {
-        const QString resolution = file.readString(settings, QStringLiteral("Resolution"), QStringLiteral("600"));
-        Convert2->setResolution(resolution == u"1200" ? 1200 : resolution == u"900" ? 900 : resolution == u"600" ? 600 : 300);
-        const QString format = file.readString(settings, QStringLiteral("Format"), QStringLiteral("gif"));
-        Convert2->setFilterIndex(format == u"bmp" ? 1 : format == u"gif" ? 2 : format == u"jpg" ? 3 : 4);
-    }
-    if (Form3) {
-        const int size = file.readInteger(settings, QStringLiteral("LabelSize"), 4);
-        Form3->setLabelSize(size >= 1 && size <= 8 ? size : 9);
-        Form3->ExplainPaste->setChecked(file.readBool(settings, QStringLiteral("LabelExplain"), true));
-    }
-    return {};
-}
-
-QString TForm1::writeFirstRunSettings(IniFile& file)
-{
-    const QString settings = QStringLiteral("Settings");
-    const std::pair<const char*, QString> values[] = {
-        {"Count", QStringLiteral("1")},
-        {"Left", QString::number(savedCorner(this).x())},
-        {"Top", QString::number(savedCorner(this).y())},
-        {"Type", QStringLiteral("S")},
-        {"Bearer", QStringLiteral("0")},
-        {"FontSize", QStringLiteral("C")},
-        {"PointSize", QStringLiteral("24")},
-        {"Checksum", QStringLiteral("0")},
-        {"Data", QStringLiteral("1234567890")},
-        {"Resolution", QStringLiteral("600")},
-        {"Format", QStringLiteral("gif")},
-        {"LabelSize", QStringLiteral("4")},
-        {"LabelExplain", QStringLiteral("1")},
-        {"InstDt", QString::number(MonthStamp(m_desktop.today()))},
-    };
-    for (const auto& [key, value] : values) {
-        if (QString error = file.writeString(settings, QString::fromLatin1(key), value); !error.isEmpty())
-            return error;
-    }
-    return {};
-}
-
-void TForm1::startWithTip()
-{
-    const IniFile file(SettingsFile);
-    const QString section = QStringLiteral("TipoftheDay");
-    if (!DataFolderPresent || !file.sectionExists(section)) {
-        warnAtMainWindow(
-            QStringLiteral("The Tip-of-the-Day file could not be found! Please re-install this product."));
-        return;
-    }
-    TipCheckBox->setChecked(file.readBool(section, QStringLiteral("Enabled"), true));
-    if (TipCheckBox->isChecked() && Tip) {
-        Tip->exec();
-        activateWindow();
-        focusInput();
-    }
-}
-
-void TForm1::startWithUpdateOffer()
-{
-    if (Form4) {
-        Form4->StopUpdateRequested = false;
-        Form4->exec();
-        activateWindow();
-        if (Form4->StopUpdateRequested && SettingsLoaded) {
-            IniFile file(SettingsFile);
-            if (QString error = file.writeInteger(QStringLiteral("Settings"), QStringLiteral("InstDt"),
-                                                  MonthStamp(m_desktop.today()));
-                !error.isEmpty()) {
-                m_desktop.showError(error);
-                return;
-            }
-            Form4->StopUpdateRequested = false;
-        }
-    }
-    const IniFile file(SettingsFile);
-    TipCheckBox->setChecked(file.readBool(QStringLiteral("TipoftheDay"), QStringLiteral("Enabled"), true));
-}
-
-void TForm1::closeEvent(QCloseEvent* event)
-{
-    // A failed save is reported; the program still closes rather than trap
-    // the user in a window that cannot be left.
-    if (const QString error = FormClose(); !error.isEmpty())
-        m_desktop.showError(error);
-    QMainWindow::closeEvent(event);
-}
-
-QString TForm1::FormClose()
-{
-    if (!DataFolderPresent || !SettingsLoaded)
-        return {};
-    IniFile file(SettingsFile);
-    const QString settings = QStringLiteral("Settings");
-    const auto yesNo = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
-    int labelSize = 9;
-    if (Form3)
-        labelSize = Form3->labelSize();
-    const int filter = Convert2 ? Convert2->filterIndex() : 2;
-    const std::tuple<QString, const char*, QString> values[] = {
-        {QStringLiteral("TipoftheDay"), "Enabled", yesNo(TipCheckBox->isChecked())},
-        {settings, "Left", QString::number(savedCorner(this).x())},
-        {settings, "Top", QString::number(savedCorner(this).y())},
-        {settings, "Type", StandardButton->isChecked() ? QStringLiteral("S") : HumanButton->isChecked() ? QStringLiteral("H") : QStringLiteral("I")},
-        {settings, "Bearer", yesNo(BearerBox->isChecked())},
-        {settings, "FontSize", QString(QChar(u'B' + int(readOptionsButSize().height)))},
-        {settings, "PointSize", PointSize->currentText()},
-        {settings, "Checksum", yesNo(CheckBox1->isChecked())},
-        {settings, "Data", BarTextInput->text()},
-        {settings, "Resolution", QString::number(Convert2 ? Convert2->resolution() : 600)},
-        {settings, "Format", filter == 1 ? QStringLiteral("bmp") : filter == 2 ? QStringLiteral("gif") : filter == 3 ? QStringLiteral("jpg") : QStringLiteral("png")},
-        {settings, "LabelSize", QString::number(labelSize)},
-        {settings, "LabelExplain", yesNo(Form3 ? Form3->ExplainPaste->isChecked() : true)},
-    };
-    for (const auto& [section, key, value] : values) {
-        if (QString error = file.writeString(section, QString::fromLatin1(key), value); !error.isEmpty())
-            return error;
-    }
-    return {};
-}
-
 std::optional<int> TForm1::convertPointSize(const QString& text)
 {
     bool ok = false;
@@ -821,8 +608,7 @@ void TForm1::BuildGraphicClick()
         focusInput();
         return;
     }
-    if (Convert2)
-        Convert2->exec();
+    dialogs().exportImage.exec();
 }
 
 std::optional<ExportRequest> TForm1::exportRequest()
@@ -841,37 +627,21 @@ void TForm1::PrintLabelsClick()
         focusInput();
         return;
     }
-    if (Form3) {
-        Form3->exec();
-        activateWindow();
-    }
+    dialogs().labels.exec();
+    activateWindow();
 }
 
 void TForm1::SpeedButton2Click()
 {
-    if (Form2)
-        Form2->exec();
+    dialogs().about.exec();
     activateWindow();
     focusInput();
 }
 
 void TForm1::SpeedButton1Click()
 {
-    if (Tip)
-        Tip->exec();
+    dialogs().tip.exec();
     activateWindow();  // the input field can take the focus only in the active window
-    focusInput();
-}
-
-void TForm1::TipCheckBoxClick()
-{
-    if (DataFolderPresent && SettingsLoaded) {
-        IniFile file(SettingsFile);
-        const QString error =
-            file.writeBool(QStringLiteral("TipoftheDay"), QStringLiteral("Enabled"), TipCheckBox->isChecked());
-        if (!error.isEmpty())
-            m_desktop.showError(error);
-    }
     focusInput();
 }
 
@@ -883,17 +653,15 @@ void TForm1::CopyClipBoardClick()
         return;
     }
     // Ticking "Don't show this warning box again" holds for the rest of the run.
-    if (ClipboardWarningDue && WarningBox && !WarningBox->NoWarningBox->isChecked())
-        WarningBox->exec();
+    if (ClipboardWarningDue && !dialogs().warningBox.silenced())
+        dialogs().warningBox.exec();
     ClipboardWarningDue = false;
     CopyPreviewToClipboard(BarCodeOut);
 }
 
 void TForm1::HelpButtonClickClick()
 {
-    const QString helpFile =
-        m_helpFile.isEmpty() ? helpFileIn(m_desktop.currentFolder()) : m_helpFile;
-    m_desktop.openUrl(QUrl::fromLocalFile(helpFile));
+    m_desktop.openUrl(QUrl::fromLocalFile(helpFile()));
     focusInput();
 }
 

@@ -20,7 +20,7 @@ class QRadioButton;
 class QTextEdit;
 class QToolButton;
 class HintPolicy;
-class IniFile;
+struct StoredSettings;
 class TConvert2;
 class TForm2;
 class TForm3;
@@ -83,13 +83,17 @@ public:
     QTextEdit* BarCodeOut;
     QLabel* StaticText3;
 
-    // The dialogs, created once after this window and owned by the program entry.
-    TWarningBox* WarningBox = nullptr;
-    TTip* Tip = nullptr;
-    TForm2* Form2 = nullptr;
-    TForm3* Form3 = nullptr;
-    TConvert2* Convert2 = nullptr;
-    TForm4* Form4 = nullptr;
+    // The dialogs the window opens, made once after it by the program entry.
+    struct Dialogs {
+        TWarningBox& warningBox;
+        TTip& tip;
+        TForm2& about;
+        TForm3& labels;
+        TConvert2& exportImage;
+        TForm4& updateOffer;
+    };
+    // Before the window is first shown.
+    void attach(const Dialogs& dialogs) { m_dialogs.emplace(dialogs); }
 
     // What the export draws now: the output field in the family and point
     // size of the options set now. Empty after the error box for a point size
@@ -124,11 +128,15 @@ private:
     void buildControls();
     void connectHandlers();
     void FormStart();
-    QString readSettings(IniFile& file);
-    QString writeFirstRunSettings(IniFile& file);
+    QString loadSettings();
+    void applySettings(const StoredSettings& settings);
+    StoredSettings collectSettings() const;
     void startWithTip();
     void startWithUpdateOffer();
     QString FormClose();
+    const Dialogs& dialogs() const;
+    // The help file recorded at start-up, or the one in the current folder before it.
+    QString helpFile() const;
     void warnAtMainWindow(const QString& text);
     bool RestyleShownBarcode();
     void ClearShownBarcode();
@@ -153,12 +161,12 @@ private:
     bool SettingsLoaded = false;
     QString DataFolder;
     QString SettingsFile;
-    int CurrentStamp = 0;
-    int InstallStamp = 0;
+    bool m_updateOffer = false;  // this start shows the update offer, not the tip
     HintPolicy* m_hints = nullptr;
     bool m_started = false;
     bool m_placed = false;
     int m_cursorFlashTime = 0;  // the desktop's, put back when the input is short again
     QString m_helpFile;
     std::unique_ptr<QPrinter> m_printer;  // the print dialog's choices, kept for the run
+    std::optional<Dialogs> m_dialogs;
 };

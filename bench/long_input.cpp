@@ -2,7 +2,7 @@
 // window then uses, against a plain QLineEdit taking and holding the same
 // text as the baseline, in the same run. usage: long_input [DIGITS]
 // (on a display with a window manager: tests/support/with_window_manager.sh)
-#include "app/Strivo.h"
+#include "app/Program.h"
 #include "output/BarcodeFonts.h"
 #include "platform/QuietDesktop.h"
 
@@ -62,7 +62,8 @@ int main(int argc, char* argv[])
     plain.hide();
 
     QuietDesktop desktop;
-    TForm1 form(desktop);
+    Program program(desktop);
+    TForm1& form = program.Form1;
     form.show();
     form.activateWindow();
     if (!QTest::qWaitForWindowActive(&form))

@@ -63,7 +63,7 @@ TForm2::TForm2(Desktop& desktop, QWidget* mainWindow, QWidget* input)
     StaticText3 = line(this, "StaticText3", QString::fromUtf8(kVendorAddressLine2), QRect(20, 96, 250, 20));
     StaticText4 = line(this, "StaticText4", QString::fromUtf8(kVendorPhoneLine), QRect(20, 118, 250, 20));
     StaticText5 = line(this, "StaticText5", QString::fromUtf8(kVendorFaxLine), QRect(20, 140, 250, 20));
-    CurVersion = line(this, "CurVersion", QStringLiteral("V"), QRect(320, 52, 80, 20));
+    CurVersion = line(this, "CurVersion", QStringLiteral("V") + QString::fromLatin1(kVersion), QRect(320, 52, 80, 20));
     QFont link = CurVersion->font();
     link.setUnderline(true);
     CurVersion->setFont(link);

@@ -2,6 +2,7 @@
 
 #include "settings/DataFolder.h"
 #include "settings/IniFile.h"
+#include "settings/TipsSection.h"
 #include "platform/Desktop.h"
 #include "platform/Placement.h"
 
@@ -12,13 +13,6 @@
 #include <QPushButton>
 
 namespace {
-
-const QString kSection = QStringLiteral("TipoftheDay");
-const QString kTips = QStringLiteral("Tips");
-const QString kNoTip = QStringLiteral("XXXX");
-const QString kNotFound =
-    QStringLiteral("The Tip-of-the-Day file could not be found! Please re-install this product.");
-const QString kBad = QStringLiteral("The Tip-of-the-Day file is bad! Please re-install this product.");
 
 QPushButton* flatButton(QWidget* parent, const char* name, const QString& caption, const char* icon)
 {
@@ -100,58 +94,25 @@ void TTip::warn(const QString& text)
 void TTip::ShowNextTip()
 {
     IniFile file(SettingsFilePath(m_desktop));
-    if (!file.readError().isEmpty()) {  // there, but not a missing installation
-        m_desktop.showError(file.readError());
-        return;
-    }
-    if (!file.sectionExists(kSection)) {
-        warn(kNotFound);
-        return;
-    }
-    Memo1->clear();
-    int position = file.readInteger(kSection, QStringLiteral("Position"), 0);
-    const int maximum = file.readInteger(kSection, QStringLiteral("Maximum"), 1);
-    QString tip = file.readString(kTips, QString::number(position), kNoTip);
-    if (tip == kNoTip) {
-        position = 0;
-        if (const QString error = file.writeInteger(kSection, QStringLiteral("Position"), 0); !error.isEmpty()) {
-            m_desktop.showError(error);
-            return;
-        }
-        tip = file.readString(kTips, QStringLiteral("0"), kNoTip);
-        if (tip == kNoTip) {
-            warn(kBad);
-            return;
-        }
-    }
-    TipLabel->setText(QStringLiteral("Tip %1 of %2").arg(qint64(position) + 1).arg(qint64(maximum) + 1));
-    Memo1->setPlainText(tip);
-    const QString next = QString::number(qint64(position) + 1);
-    if (const QString error = file.writeString(kSection, QStringLiteral("Position"), next); !error.isEmpty())
-        m_desktop.showError(error);
+    showStep(StepToNextTip(file));
 }
 
 void TTip::ShowPreviousTip()
 {
-    {
-        IniFile file(SettingsFilePath(m_desktop));
-        if (!file.readError().isEmpty()) {
-            m_desktop.showError(file.readError());
-            return;
-        }
-        if (!file.sectionExists(kSection)) {
-            warn(kNotFound);
-            return;
-        }
-        // In 64 bits: a hand-edited file may hold the extremes of 32.
-        const qint64 position = file.readInteger(kSection, QStringLiteral("Position"), 0);
-        const qint64 maximum = file.readInteger(kSection, QStringLiteral("Maximum"), 0);
-        const qint64 previous = position == 1 ? maximum : position == 0 ? maximum - 1 : position - 2;
-        if (const QString error = file.writeString(kSection, QStringLiteral("Position"), QString::number(previous));
-            !error.isEmpty()) {
-            m_desktop.showError(error);
-            return;
-        }
+    IniFile file(SettingsFilePath(m_desktop));
+    showStep(StepToPreviousTip(file));
+}
+
+void TTip::showStep(const TipStep& step)
+{
+    if (step.sectionRead)
+        Memo1->clear();
+    if (!step.caption.isEmpty()) {
+        TipLabel->setText(step.caption);
+        Memo1->setPlainText(step.tip);
     }
-    ShowNextTip();
+    if (!step.error.isEmpty())
+        m_desktop.showError(step.error);
+    if (!step.warning.isEmpty())
+        warn(step.warning);
 }

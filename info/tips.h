@@ -6,6 +6,7 @@ class Desktop;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+struct TipStep;
 
 // Tip of the Day: one tip at a time from the settings file's Tips section;
 // every opening shows the next one, so successive starts go round them all.
@@ -32,6 +33,7 @@ protected:
 
 private:
     void warn(const QString& text);
+    void showStep(const TipStep& step);
 
     Desktop& m_desktop;
     QWidget* m_mainWindow;

@@ -119,6 +119,10 @@ QRadioButton* TForm3::stock(int number) const
     return number >= 1 && number <= 9 ? buttons[number - 1] : nullptr;
 }
 
+bool TForm3::explainPaste() const { return ExplainPaste->isChecked(); }
+
+void TForm3::setExplainPaste(bool explain) { ExplainPaste->setChecked(explain); }
+
 int TForm3::labelSize() const
 {
     for (int number = 1; number <= 8; ++number) {

@@ -23,6 +23,8 @@ public:
     // The checked stock, 1 (L1) to 9 (L9, the user's custom template).
     int labelSize() const;
     void setLabelSize(int number);
+    bool explainPaste() const;
+    void setExplainPaste(bool explain);
 
     QLabel* Label1;
     QGroupBox* Label;

@@ -55,3 +55,5 @@ void TWarningBox::showEvent(QShowEvent* event)
     centreOnScreen(this);
     QDialog::showEvent(event);
 }
+
+bool TWarningBox::silenced() const { return NoWarningBox->isChecked(); }

@@ -14,6 +14,9 @@ class TWarningBox : public QDialog {
 public:
     explicit TWarningBox(QWidget* parent = nullptr);
 
+    // Ticked "Don't show this warning box again": for the rest of the run.
+    bool silenced() const;
+
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label3;

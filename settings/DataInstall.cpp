@@ -1,6 +1,7 @@
 #include "settings/DataInstall.h"
 
 #include "settings/IniFile.h"
+#include "settings/TipsSection.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,8 +20,8 @@ QString mergeTips(const QString& shipped, const QString& users)
     // A file that cannot be read is left alone, not rebuilt from the tips.
     if (!target.readError().isEmpty())
         return target.readError();
-    const QString tips = QStringLiteral("Tips");
-    const QString day = QStringLiteral("TipoftheDay");
+    const QString& tips = kTipsSection;
+    const QString& day = kTipOfTheDaySection;
     const QStringList present = target.keys(tips);
     for (const QString& key : source.keys(tips)) {
         if (!present.contains(key, Qt::CaseInsensitive)) {
@@ -36,7 +37,7 @@ QString mergeTips(const QString& shipped, const QString& users)
         }
     }
     // New tips are no use unless the count reaches them.
-    const QString maximum = QStringLiteral("Maximum");
+    const QString& maximum = kTipMaximumKey;
     const int shippedMaximum = source.readInteger(day, maximum, 0);
     if (target.readInteger(day, maximum, 0) < shippedMaximum)
         return target.writeInteger(day, maximum, shippedMaximum);

@@ -1,4 +1,5 @@
 #include "FakeDesktop.h"
+#include "app/Program.h"
 #include "app/Strivo.h"
 
 #include <QCheckBox>
@@ -87,15 +88,17 @@ private:
     QWidget* focused() { return QApplication::focusWidget(); }
 
     std::unique_ptr<FakeDesktop> desktop;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<Program> program;
+    TForm1* form = nullptr;
 };
 
 void TestMainWindow::init()
 {
     desktop = std::make_unique<FakeDesktop>();
-    form = std::make_unique<TForm1>(*desktop);
+    program = std::make_unique<Program>(*desktop);
+    form = &program->Form1;
     form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(form));
     // The start-up ran; its warnings (no data folder here) are not these tests' subject.
     desktop->warnings.clear();
     desktop->warningPositions.clear();
@@ -104,7 +107,8 @@ void TestMainWindow::init()
 
 void TestMainWindow::cleanup()
 {
-    form.reset();
+    program.reset();
+    form = nullptr;
     desktop.reset();
 }
 
@@ -441,7 +445,7 @@ void TestMainWindow::refusedOptionChangeIsUndone()
     expectShown(shown, family, 18);
     const QString caption = child<QCheckBox>("BearerBox")->text();
     const bool bearer = child<QCheckBox>("BearerBox")->isChecked();
-    const bool checksumShown = child<QCheckBox>("CheckBox1")->isVisibleTo(form.get());
+    const bool checksumShown = child<QCheckBox>("CheckBox1")->isVisibleTo(form);
     setPointSize("ab");
     desktop->errors.clear();
     child<QAbstractButton>(clicked.toLatin1())->click();
@@ -449,7 +453,7 @@ void TestMainWindow::refusedOptionChangeIsUndone()
     QVERIFY(child<QRadioButton>(startKind.toLatin1())->isChecked());
     QCOMPARE(child<QCheckBox>("BearerBox")->text(), caption);
     QCOMPARE(child<QCheckBox>("BearerBox")->isChecked(), bearer);
-    QCOMPARE(child<QCheckBox>("CheckBox1")->isVisibleTo(form.get()), checksumShown);
+    QCOMPARE(child<QCheckBox>("CheckBox1")->isVisibleTo(form), checksumShown);
     expectShown(shown, family, 18);
     setPointSize("18");
     make(startKind == u"ITF14" ? "1234567890128" : "1234");
@@ -463,7 +467,7 @@ void TestMainWindow::windowKeepsItsSizeWhateverTheKind()
         QList<QRect> places{QRect(QPoint(), form->size())};
         for (const char* name : {"MakeBarCodeClick", "CopyClipBoard", "SpeedButton1", "HelpButtonClick", "PointSize"}) {
             QWidget* widget = child<QWidget>(name);
-            places.append(QRect(widget->mapTo(form.get(), QPoint()), widget->size()));
+            places.append(QRect(widget->mapTo(form, QPoint()), widget->size()));
         }
         return places;
     };

@@ -36,7 +36,6 @@ private slots:
     void init();
     void cleanup();
 
-    void monthStamp();
     void firstRunWritesTheSettings();
     void firstRunWithoutFile();
     void countArmsTheClipboardNote_data();
@@ -85,13 +84,6 @@ void TestStartup::cleanup()
     program.reset();
     desktop.reset();
     dir.reset();
-}
-
-void TestStartup::monthStamp()
-{
-    QCOMPARE(MonthStamp(QDate(2012, 4, 30)), 1204);
-    QCOMPARE(MonthStamp(QDate(2005, 1, 1)), 501);
-    QCOMPARE(MonthStamp(QDate(2100, 12, 1)), 12);
 }
 
 void TestStartup::firstRunWritesTheSettings()
@@ -228,11 +220,8 @@ void TestStartup::settingsFillTheWindows_data()
     QTest::addColumn<QString>("data");
     QTest::addRow("itf14 without box") << QByteArray("Type=I\nBearer=0\nFontSize=B\nResolution=1200\nFormat=bmp\nLabelSize=3\nLeft=0x20\nTop=40\nData=55\n")
                                        << "ITF14" << false << "SizeB" << 1200 << 1 << 3 << QPoint(32, 40) << "55";
-    QTest::addRow("lower case and odd values") << QByteArray("Type=h\nBearer=1\nFontSize=Z\nResolution=450\nFormat=tif\nLabelSize=12\n")
-                                               << "ITF14" << true << "SizeF" << 300 << 4 << 9 << QPoint(0, 0) << "71234567890";
     QTest::addRow("human bearer") << QByteArray("Type=H\nBearer=1\nFontSize=E\nResolution=900\nFormat=jpg\nLabelSize=0\nData=\n")
                                   << "HumanButton" << true << "SizeE" << 900 << 3 << 9 << QPoint(0, 0) << "";
-    QTest::addRow("empty type") << QByteArray("Type=\nFormat=png\n") << "ITF14" << false << "SizeC" << 600 << 4 << 4 << QPoint(0, 0) << "71234567890";
 }
 
 void TestStartup::settingsFillTheWindows()

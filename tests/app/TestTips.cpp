@@ -2,6 +2,7 @@
 #include "ModalCloser.h"
 
 #include "settings/IniFile.h"
+#include "app/Program.h"
 #include "app/Strivo.h"
 #include "info/tips.h"
 
@@ -59,8 +60,9 @@ private:
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<FakeDesktop> desktop;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TTip> tip;
+    std::unique_ptr<Program> program;
+    TForm1* form = nullptr;
+    TTip* tip = nullptr;
 };
 
 void TestTips::init()
@@ -68,19 +70,21 @@ void TestTips::init()
     dir = std::make_unique<QTemporaryDir>();
     desktop = std::make_unique<FakeDesktop>();
     desktop->documents = dir->path();
-    form = std::make_unique<TForm1>(*desktop);
-    tip = std::make_unique<TTip>(*desktop, form.get());
-    form->Tip = tip.get();
+    program = std::make_unique<Program>(*desktop);
+    form = &program->Form1;
+    tip = &program->Tip;
 }
 
 void TestTips::cleanup()
 {
-    tip.reset();
-    form.reset();
+    program.reset();
+    form = nullptr;
     desktop.reset();
     dir.reset();
 }
 
+// The buttons step through the file; the stepping's own cases are the
+// settings library's.
 void TestTips::stepsThroughTheTips_data()
 {
     QTest::addColumn<int>("count");
@@ -93,16 +97,7 @@ void TestTips::stepsThroughTheTips_data()
     const QByteArray max24 = "Maximum=24\n";
     QTest::addRow("opening shows tip 0") << 25 << "Position=0\n" + max24 << QStringList() << "Tip text 0" << "Tip 1 of 25" << 1;
     QTest::addRow("next") << 25 << "Position=0\n" + max24 << QStringList{"NextTip"} << "Tip text 1" << "Tip 2 of 25" << 2;
-    QTest::addRow("after the last wraps") << 25 << "Position=25\n" + max24 << QStringList() << "Tip text 0" << "Tip 1 of 25" << 1;
     QTest::addRow("previous from the first") << 25 << "Position=0\n" + max24 << QStringList{"SpeedButton1"} << "Tip text 24" << "Tip 25 of 25" << 25;
-    QTest::addRow("previous at position 0") << 25 << "Position=24\n" + max24 << QStringList{"NextTip", "SpeedButton1"} << "Tip text 24" << "Tip 25 of 25" << 25;
-    QTest::addRow("previous at 5") << 25 << "Position=4\n" + max24 << QStringList{"SpeedButton1"} << "Tip text 3" << "Tip 4 of 25" << 4;
-    QTest::addRow("gap ends the cycle") << 5 << QByteArray("Position=5\nMaximum=24\n") << QStringList() << "Tip text 0" << "Tip 1 of 25" << 1;
-    QTest::addRow("maximum too small") << 10 << QByteArray("Position=6\nMaximum=4\n") << QStringList() << "Tip text 6" << "Tip 7 of 5" << 7;
-    QTest::addRow("maximum absent") << 3 << QByteArray("Position=2\n") << QStringList() << "Tip text 2" << "Tip 3 of 2" << 3;
-    QTest::addRow("maximum absent, previous from first") << 3 << QByteArray("Position=0\n") << QStringList{"SpeedButton1"} << "Tip text 0" << "Tip 1 of 2" << 1;
-    QTest::addRow("position absent") << 3 << QByteArray("Maximum=2\n") << QStringList() << "Tip text 0" << "Tip 1 of 3" << 1;
-    QTest::addRow("position not a number") << 3 << QByteArray("Position=abc\nMaximum=2\n") << QStringList() << "Tip text 0" << "Tip 1 of 3" << 1;
 }
 
 void TestTips::stepsThroughTheTips()
@@ -172,7 +167,7 @@ void TestTips::tipsButtonAndCheckBox()
     writeTips(3, "Position=0\nMaximum=2\n");
     ModalCloser closer;
     form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));  // the first activation finds the data folder
+    QVERIFY(QTest::qWaitForWindowActive(form));  // the first activation finds the data folder
     QVERIFY(form->dataFolderPresent());
     QCOMPARE(closer.seen, QStringList{"Tip"});  // the tip of the start-up
     QCOMPARE(position(), 1);
@@ -192,7 +187,7 @@ void TestTips::tipsButtonAndCheckBox()
 void TestTips::shippedTipsAreComplete()
 {
     form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(form));
     QVERIFY(!form->dataFolderPresent());
     writeTips(3, "Position=0\nMaximum=2\n");  // made after start: changes nothing
     form->findChild<QCheckBox*>("TipCheckBox")->click();

@@ -3,6 +3,7 @@
 #include "PdfTools.h"
 
 #include "output/BarcodeFonts.h"
+#include "app/Program.h"
 #include "app/Strivo.h"
 #include "output/warning.h"
 
@@ -51,7 +52,7 @@ private:
     {
         QTimer::singleShot(0, this, [this, byCloseBox] {
             QWidget* dialog = QApplication::activeModalWidget();
-            noteShown += dialog == warningBox.get();
+            noteShown += dialog == warningBox;
             // The clipboard must not change while the note is up.
             clipboardWhileNote = QApplication::clipboard()->text();
             if (byCloseBox)
@@ -63,8 +64,9 @@ private:
     QString previewText() { return form->findChild<QTextEdit*>("BarCodeOut")->toPlainText(); }
 
     std::unique_ptr<FakeDesktop> desktop;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TWarningBox> warningBox;
+    std::unique_ptr<Program> program;
+    TForm1* form = nullptr;
+    TWarningBox* warningBox = nullptr;
     int noteShown = 0;
     QString clipboardWhileNote;
 };
@@ -72,11 +74,11 @@ private:
 void TestClipboard::init()
 {
     desktop = std::make_unique<FakeDesktop>();
-    form = std::make_unique<TForm1>(*desktop);
-    warningBox = std::make_unique<TWarningBox>(form.get());
-    form->WarningBox = warningBox.get();
+    program = std::make_unique<Program>(*desktop);
+    form = &program->Form1;
+    warningBox = &program->WarningBox;
     form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(form));
     // The start-up ran; its warnings (no data folder here) are not these tests' subject.
     desktop->warnings.clear();
     desktop->warningPositions.clear();
@@ -86,8 +88,8 @@ void TestClipboard::init()
 
 void TestClipboard::cleanup()
 {
-    warningBox.reset();
-    form.reset();
+    program.reset();
+    form = nullptr;
     desktop.reset();
 }
 

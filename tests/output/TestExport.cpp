@@ -3,6 +3,7 @@
 #include "FileSizeLimit.h"
 #include "PdfTools.h"
 
+#include "app/Program.h"
 #include "app/Strivo.h"
 #include "encoding/FontSelection.h"
 #include "output/BarcodeFonts.h"
@@ -173,7 +174,7 @@ private:
     void exportWith(const std::function<void()>& act)
     {
         QTimer::singleShot(0, this, [this, act] {
-            QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(convert.get()));
+            QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(convert));
             dialogPos = convert->pos();
             act();
             convert->BitBtn1->click();
@@ -182,8 +183,9 @@ private:
     }
 
     std::unique_ptr<FakeDesktop> desktop;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TConvert2> convert;
+    std::unique_ptr<Program> program;
+    TForm1* form = nullptr;
+    TConvert2* convert = nullptr;
     std::unique_ptr<QTemporaryDir> dir;
     QPoint dialogPos;
 };
@@ -193,11 +195,11 @@ void TestExport::init()
     desktop = std::make_unique<FakeDesktop>();
     dir = std::make_unique<QTemporaryDir>();
     desktop->documents = dir->path();
-    form = std::make_unique<TForm1>(*desktop);
-    convert = std::make_unique<TConvert2>(*desktop, form.get(), [this] { return form->exportRequest(); });
-    form->Convert2 = convert.get();
+    program = std::make_unique<Program>(*desktop);
+    form = &program->Form1;
+    convert = &program->Convert2;
     form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(form));
     // The start-up ran; its warnings (no data folder here) are not these tests' subject.
     desktop->warnings.clear();
     desktop->warningPositions.clear();
@@ -205,8 +207,8 @@ void TestExport::init()
 
 void TestExport::cleanup()
 {
-    convert.reset();
-    form.reset();
+    program.reset();
+    form = nullptr;
     desktop.reset();
     dir.reset();
 }

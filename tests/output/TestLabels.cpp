@@ -1,6 +1,7 @@
 #include "FakeDesktop.h"
 #include "PdfTools.h"
 
+#include "app/Program.h"
 #include "app/Strivo.h"
 #include "output/LabelTemplates.h"
 #include "output/labels.h"
@@ -71,7 +72,7 @@ private:
     void inDialog(const std::function<void()>& act)
     {
         QTimer::singleShot(0, this, [this, act] {
-            QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(dialog.get()));
+            QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(dialog));
             dialogPos = dialog->pos();
             act();
         });
@@ -91,8 +92,9 @@ private:
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<FakeDesktop> desktop;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TForm3> dialog;
+    std::unique_ptr<Program> program;
+    TForm1* form = nullptr;
+    TForm3* dialog = nullptr;
     QPoint dialogPos;
 };
 
@@ -101,11 +103,11 @@ void TestLabels::init()
     dir = std::make_unique<QTemporaryDir>();
     desktop = std::make_unique<FakeDesktop>();
     desktop->documents = dir->path();
-    form = std::make_unique<TForm1>(*desktop);
-    dialog = std::make_unique<TForm3>(*desktop, form.get(), form->BarCodeOut, form->BarTextInput);
-    form->Form3 = dialog.get();
+    program = std::make_unique<Program>(*desktop);
+    form = &program->Form1;
+    dialog = &program->Form3;
     form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(form));
     // The start-up ran; its warnings (no data folder here) are not these tests' subject.
     desktop->warnings.clear();
     desktop->warningPositions.clear();
@@ -114,8 +116,8 @@ void TestLabels::init()
 
 void TestLabels::cleanup()
 {
-    dialog.reset();
-    form.reset();
+    program.reset();
+    form = nullptr;
     desktop.reset();
     dir.reset();
 }

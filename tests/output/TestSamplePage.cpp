@@ -3,6 +3,7 @@
 #include "FileSizeLimit.h"
 #include "PdfTools.h"
 
+#include "app/Program.h"
 #include "app/Strivo.h"
 #include "output/BarcodeFonts.h"
 #include "output/SamplePage.h"
@@ -258,17 +259,19 @@ private:
     }
 
     std::unique_ptr<FakeDesktop> desktop;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<Program> program;
+    TForm1* form = nullptr;
     std::unique_ptr<QTemporaryDir> dir;
 };
 
 void TestSamplePage::init()
 {
     desktop = std::make_unique<FakeDesktop>();
-    form = std::make_unique<TForm1>(*desktop);
+    program = std::make_unique<Program>(*desktop);
+    form = &program->Form1;
     dir = std::make_unique<QTemporaryDir>();
     form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(form));
     // The start-up ran; its warnings (no data folder here) are not these tests' subject.
     desktop->warnings.clear();
     desktop->warningPositions.clear();
@@ -276,7 +279,8 @@ void TestSamplePage::init()
 
 void TestSamplePage::cleanup()
 {
-    form.reset();
+    program.reset();
+    form = nullptr;
     desktop.reset();
     dir.reset();
 }

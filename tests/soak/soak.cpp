@@ -1,6 +1,7 @@
 // Drives one main window through Make, Copy and option changes many times
 // and reports how much the process grew. usage: soak [CYCLES] [MAX_GROWTH_%]
 #include "FakeDesktop.h"
+#include "app/Program.h"
 #include "app/Strivo.h"
 #include "encoding/FontSelection.h"
 #include "output/BarcodeFonts.h"
@@ -177,10 +178,9 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     FakeDesktop desktop;
     desktop.documents = home.path();
-    TForm1 form(desktop);
-    TWarningBox warningBox(&form);
-    warningBox.NoWarningBox->setChecked(true);
-    form.WarningBox = &warningBox;
+    Program program(desktop);
+    TForm1& form = program.Form1;
+    program.WarningBox.NoWarningBox->setChecked(true);
     form.show();
     form.activateWindow();
     if (!QTest::qWaitForWindowExposed(&form)) {

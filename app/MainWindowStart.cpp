@@ -1,0 +1,204 @@
+// The main window's start-up and close: the settings it reads, the tip or
+// update offer it starts with, and the settings it saves.
+#include "app/Startup.h"
+#include "app/Strivo.h"
+
+#include "info/tips.h"
+#include "info/update.h"
+#include "output/graphic.h"
+#include "output/labels.h"
+#include "platform/Desktop.h"
+#include "platform/Placement.h"
+#include "settings/DataFolder.h"
+#include "settings/IniFile.h"
+#include "settings/StartupPlan.h"
+#include "settings/StoredSettings.h"
+#include "settings/TipsSection.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+QString helpFileIn(const QString& folder) { return folder + QStringLiteral("/strivo.chm"); }
+
+}  // namespace
+
+const TForm1::Dialogs& TForm1::dialogs() const
+{
+    Q_ASSERT_X(m_dialogs, "TForm1", "attach the dialogs before the window is shown");
+    return *m_dialogs;
+}
+
+QString TForm1::helpFile() const { return m_helpFile.isEmpty() ? helpFileIn(m_desktop.currentFolder()) : m_helpFile; }
+
+// The start-up sequence, once, at the first activation of the window.
+void TForm1::FormStart()
+{
+    // Recorded once: later changes of the current folder do not move the help file.
+    m_helpFile = helpFileIn(m_desktop.currentFolder());
+    focusInput();
+    m_hints = new HintPolicy(this);  // hints stay up 6 seconds
+    qApp->installEventFilter(m_hints);
+    {
+        const QSignalBlocker quiet(PointSize);  // setting a text runs no handler
+        PointSize->setEditText(QStringLiteral("24"));
+    }
+
+    // Worked out once: a Documents folder that moves during the run does not
+    // send the settings somewhere else.
+    DataFolder = DataFolderPath(m_desktop);
+    SettingsFile = SettingsFilePath(m_desktop);
+    DataFolderPresent = !DataFolder.isEmpty() && QFileInfo(DataFolder).isDir();
+    if (!DataFolderPresent) {
+        const QString named = DataFolder.isEmpty() ? m_desktop.documentsFolder() + QStringLiteral("/Strivo/") : DataFolder;
+        warnAtMainWindow(QStringLiteral("The folder %1 is missing, please re-install this product.").arg(named));
+    } else if (const QString error = loadSettings(); !error.isEmpty()) {
+        // The window does not hold the user's settings: writing it back
+        // later would put the defaults over them.
+        m_desktop.showError(error);
+        return;
+    } else {
+        SettingsLoaded = true;
+    }
+    if (m_updateOffer)
+        startWithUpdateOffer();
+    else
+        startWithTip();
+}
+
+// Reads the section "Settings" into the windows, or writes the first run's;
+// returns the error that stopped it.
+QString TForm1::loadSettings()
+{
+    IniFile file(SettingsFile);
+    if (!file.readError().isEmpty())
+        return file.readError();
+    const int thisMonth = MonthStamp(m_desktop.today());
+    const StartupPlan plan = PlanStartup(file, thisMonth);
+    if (plan.firstRun) {
+        // The windows keep their designed defaults until the close saves them.
+        StoredSettings firstRun;
+        firstRun.corner = savedCorner(this);
+        return WriteFirstRunSettings(file, firstRun, thisMonth);
+    }
+    ClipboardWarningDue = plan.clipboardNoteDue;
+    if (QString error = file.writeString(kSettingsSection, kCountKey, QString::number(*plan.count)); !error.isEmpty())
+        return error;
+    if (plan.installMonth) {
+        if (QString error = file.writeInteger(kSettingsSection, kInstallMonthKey, *plan.installMonth); !error.isEmpty())
+            return error;
+    }
+    m_updateOffer = plan.updateOffer;
+    if (file.readBool(kSettingsSection, kHintsOffKey, false))
+        m_hints->setHintsOff(true);
+    applySettings(ReadStoredSettings(file));
+    return {};
+}
+
+void TForm1::applySettings(const StoredSettings& settings)
+{
+    restoreCorner(this, settings.corner);
+    m_placed = true;
+    (settings.type == 'S' ? StandardButton : settings.type == 'H' ? HumanButton : ITF14)->setChecked(true);
+    // After the type: the type's own handler sets the bearer box.
+    BearerBox->setChecked(settings.bearer);
+    const QList<QRadioButton*> heights = {SizeB, SizeC, SizeD, SizeE, SizeF};
+    heights.value(settings.fontSize - 'B', SizeF)->setChecked(true);
+    {
+        const QSignalBlocker quiet(PointSize);
+        PointSize->setEditText(settings.pointSize);
+    }
+    BarTextInput->setText(settings.data);
+    CheckBox1->setChecked(settings.checksum);
+    dialogs().exportImage.setResolution(settings.resolution);
+    dialogs().exportImage.setFilterIndex(settings.formatIndex);
+    dialogs().labels.setLabelSize(settings.labelSize);
+    dialogs().labels.setExplainPaste(settings.labelExplain);
+}
+
+StoredSettings TForm1::collectSettings() const
+{
+    StoredSettings settings;
+    settings.corner = savedCorner(this);
+    settings.type = StandardButton->isChecked() ? 'S' : HumanButton->isChecked() ? 'H' : 'I';
+    settings.bearer = BearerBox->isChecked();
+    settings.fontSize = char('B' + int(readOptionsButSize().height));
+    settings.pointSize = PointSize->currentText();
+    settings.checksum = CheckBox1->isChecked();
+    settings.data = BarTextInput->text();
+    settings.resolution = dialogs().exportImage.resolution();
+    settings.formatIndex = dialogs().exportImage.filterIndex();
+    settings.labelSize = dialogs().labels.labelSize();
+    settings.labelExplain = dialogs().labels.explainPaste();
+    return settings;
+}
+
+void TForm1::startWithTip()
+{
+    const IniFile file(SettingsFile);
+    if (!DataFolderPresent || !file.sectionExists(kTipOfTheDaySection)) {
+        warnAtMainWindow(kTipFileMissing);
+        return;
+    }
+    TipCheckBox->setChecked(file.readBool(kTipOfTheDaySection, kTipsEnabledKey, true));
+    if (TipCheckBox->isChecked()) {
+        dialogs().tip.exec();
+        activateWindow();
+        focusInput();
+    }
+}
+
+void TForm1::startWithUpdateOffer()
+{
+    TForm4& offer = dialogs().updateOffer;
+    offer.StopUpdateRequested = false;
+    offer.exec();
+    activateWindow();
+    const std::optional<int> installMonth = InstallMonthAfterOffer(offer.StopUpdateRequested, MonthStamp(m_desktop.today()));
+    if (installMonth && SettingsLoaded) {
+        IniFile file(SettingsFile);
+        if (QString error = file.writeInteger(kSettingsSection, kInstallMonthKey, *installMonth); !error.isEmpty()) {
+            m_desktop.showError(error);
+            return;
+        }
+        offer.StopUpdateRequested = false;
+    }
+    const IniFile file(SettingsFile);
+    TipCheckBox->setChecked(file.readBool(kTipOfTheDaySection, kTipsEnabledKey, true));
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // A failed save is reported; the program still closes rather than trap
+    // the user in a window that cannot be left.
+    if (const QString error = FormClose(); !error.isEmpty())
+        m_desktop.showError(error);
+    QMainWindow::closeEvent(event);
+}
+
+QString TForm1::FormClose()
+{
+    if (!DataFolderPresent || !SettingsLoaded)
+        return {};
+    IniFile file(SettingsFile);
+    if (QString error = file.writeBool(kTipOfTheDaySection, kTipsEnabledKey, TipCheckBox->isChecked()); !error.isEmpty())
+        return error;
+    return WriteStoredSettings(file, collectSettings());
+}
+
+void TForm1::TipCheckBoxClick()
+{
+    if (DataFolderPresent && SettingsLoaded) {
+        IniFile file(SettingsFile);
+        if (const QString error = file.writeBool(kTipOfTheDaySection, kTipsEnabledKey, TipCheckBox->isChecked());
+            !error.isEmpty())
+            m_desktop.showError(error);
+    }
+    focusInput();
+}

@@ -1,0 +1,111 @@
+#include "settings/StoredSettings.h"
+
+#include "settings/IniFile.h"
+
+namespace {
+
+QString yesNo(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+
+// A text choice: the value read matched exactly against the list, the last
+// entry standing for anything else.
+template <typename T, size_t N>
+T choose(const QString& text, const std::pair<const char*, T> (&choices)[N])
+{
+    for (const auto& [name, choice] : choices) {
+        if (text == QLatin1String(name))
+            return choice;
+    }
+    return choices[N - 1].second;
+}
+
+constexpr std::pair<const char*, char> kTypes[] = {{"S", 'S'}, {"H", 'H'}, {"I", 'I'}};
+constexpr std::pair<const char*, char> kHeights[] = {{"B", 'B'}, {"C", 'C'}, {"D", 'D'}, {"E", 'E'}, {"F", 'F'}};
+constexpr std::pair<const char*, int> kResolutions[] = {{"1200", 1200}, {"900", 900}, {"600", 600}, {"300", 300}};
+constexpr std::pair<const char*, int> kFormats[] = {{"bmp", 1}, {"gif", 2}, {"jpg", 3}, {"png", 4}};
+
+// One key of the section: how it is read into the choices (with its default
+// when missing) and the text it is written as.
+struct Key {
+    const char* name;
+    void (*read)(const IniFile& file, const QString& key, StoredSettings& settings);
+    QString (*text)(const StoredSettings& settings);
+};
+
+QString readText(const IniFile& file, const QString& key, const char* fallback)
+{
+    return file.readString(kSettingsSection, key, QLatin1String(fallback));
+}
+
+// In the order the program has always written them.
+const Key kKeys[] = {
+    {"Left",
+     [](const IniFile& f, const QString& k, StoredSettings& s) { s.corner.setX(f.readInteger(kSettingsSection, k, 0)); },
+     [](const StoredSettings& s) { return QString::number(s.corner.x()); }},
+    {"Top",
+     [](const IniFile& f, const QString& k, StoredSettings& s) { s.corner.setY(f.readInteger(kSettingsSection, k, 0)); },
+     [](const StoredSettings& s) { return QString::number(s.corner.y()); }},
+    {"Type",
+     [](const IniFile& f, const QString& k, StoredSettings& s) { s.type = choose(readText(f, k, "S"), kTypes); },
+     [](const StoredSettings& s) { return QString(QLatin1Char(s.type)); }},
+    {"Bearer",
+     [](const IniFile& f, const QString& k, StoredSettings& s) { s.bearer = f.readBool(kSettingsSection, k, false); },
+     [](const StoredSettings& s) { return yesNo(s.bearer); }},
+    {"FontSize",
+     [](const IniFile& f, const QString& k, StoredSettings& s) { s.fontSize = choose(readText(f, k, "C"), kHeights); },
+     [](const StoredSettings& s) { return QString(QLatin1Char(s.fontSize)); }},
+    {"PointSize",
+     [](const IniFile& f, const QString& k, StoredSettings& s) { s.pointSize = readText(f, k, "24"); },
+     [](const StoredSettings& s) { return s.pointSize; }},
+    {"Checksum",
+     [](const IniFile& f, const QString& k, StoredSettings& s) { s.checksum = f.readBool(kSettingsSection, k, false); },
+     [](const StoredSettings& s) { return yesNo(s.checksum); }},
+    {"Data",
+     [](const IniFile& f, const QString& k, StoredSettings& s) { s.data = readText(f, k, "71234567890"); },
+     [](const StoredSettings& s) { return s.data; }},
+    {"Resolution",
+     [](const IniFile& f, const QString& k, StoredSettings& s) { s.resolution = choose(readText(f, k, "600"), kResolutions); },
+     [](const StoredSettings& s) { return QString::number(s.resolution); }},
+    {"Format",
+     [](const IniFile& f, const QString& k, StoredSettings& s) { s.formatIndex = choose(readText(f, k, "gif"), kFormats); },
+     [](const StoredSettings& s) {
+         return QString::fromLatin1(kFormats[s.formatIndex >= 1 && s.formatIndex <= 3 ? s.formatIndex - 1 : 3].first);
+     }},
+    {"LabelSize",
+     [](const IniFile& f, const QString& k, StoredSettings& s) {
+         const int size = f.readInteger(kSettingsSection, k, 4);
+         s.labelSize = size >= 1 && size <= 8 ? size : 9;
+     },
+     [](const StoredSettings& s) { return QString::number(s.labelSize); }},
+    {"LabelExplain",
+     [](const IniFile& f, const QString& k, StoredSettings& s) { s.labelExplain = f.readBool(kSettingsSection, k, true); },
+     [](const StoredSettings& s) { return yesNo(s.labelExplain); }},
+};
+
+}  // namespace
+
+StoredSettings ReadStoredSettings(const IniFile& file)
+{
+    StoredSettings settings;
+    for (const Key& key : kKeys)
+        key.read(file, QLatin1String(key.name), settings);
+    return settings;
+}
+
+QString WriteStoredSettings(IniFile& file, const StoredSettings& settings)
+{
+    for (const Key& key : kKeys) {
+        if (QString error = file.writeString(kSettingsSection, QLatin1String(key.name), key.text(settings));
+            !error.isEmpty())
+            return error;
+    }
+    return {};
+}
+
+QString WriteFirstRunSettings(IniFile& file, const StoredSettings& settings, int monthStamp)
+{
+    if (QString error = file.writeInteger(kSettingsSection, kCountKey, 1); !error.isEmpty())
+        return error;
+    if (QString error = WriteStoredSettings(file, settings); !error.isEmpty())
+        return error;
+    return file.writeInteger(kSettingsSection, kInstallMonthKey, monthStamp);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+class IniFile;
+
+// The user's choices that the section "Settings" keeps from run to run, as
+// the windows show them. Reading maps a value the file may hold in any form
+// to one of the choices ("h" is ITF-14, "450" dpi is 300); writing gives the
+// one form of each choice. The defaults are those of the first run.
+struct StoredSettings {
+    QPoint corner;                                  // "Left", "Top": the window's client-area corner
+    char type = 'S';                                // "Type": 'S'tandard, 'H'uman readable or 'I'TF-14
+    bool bearer = false;                            // "Bearer"
+    char fontSize = 'C';                            // "FontSize": bar height 'B' to 'F'
+    QString pointSize = QStringLiteral("24");       // "PointSize", as typed, unchecked
+    bool checksum = false;                          // "Checksum"
+    QString data = QStringLiteral("1234567890");    // "Data", as typed, unchecked
+    int resolution = 600;                           // "Resolution": 300, 600, 900 or 1200 dpi
+    int formatIndex = 2;                            // "Format": the save dialog's filter, 1 bmp, 2 gif, 3 jpg, 4 png
+    int labelSize = 4;                              // "LabelSize": 1 to 8 a stock, 9 the custom one
+    bool labelExplain = true;                       // "LabelExplain"
+
+    bool operator==(const StoredSettings&) const = default;
+};
+
+// The section's name and the keys the program keeps beside the choices.
+inline const QString kSettingsSection = QStringLiteral("Settings");
+inline const QString kCountKey = QStringLiteral("Count");
+inline const QString kInstallMonthKey = QStringLiteral("InstDt");
+inline const QString kHintsOffKey = QStringLiteral("HintsOff");
+
+// The choices as the file holds them; a missing key or a value that is none
+// of the choices gives the key's default when read ("Data" reads as
+// "71234567890", unlike the first run's).
+StoredSettings ReadStoredSettings(const IniFile& file);
+
+// Writes every choice, in the order of the key table ("Left" to
+// "LabelExplain"). Returns the first write's error and stops there; empty on
+// success.
+QString WriteStoredSettings(IniFile& file, const StoredSettings& settings);
+
+// The first run's section: "Count" 1, the choices, then "InstDt".
+QString WriteFirstRunSettings(IniFile& file, const StoredSettings& settings, int monthStamp);
