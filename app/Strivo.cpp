@@ -1,5 +1,7 @@
 #include "app/Strivo.h"
 
+#include "app/MainWindowText.h"
+
 #include "info/About.h"
 #include "info/tips.h"
 #include "info/update.h"
@@ -19,10 +21,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,42 +33,20 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QVBoxLayout>
 
-#include <climits>
+
+using namespace mainwindow;
 
 namespace {
 
 // Longer inputs keep a steady cursor (see connectHandlers).
 constexpr qsizetype kSteadyCursorLength = 20000;
 
-const QString kBearerCaption = QStringLiteral("Bearer bars");
-const QString kBearerHint = QStringLiteral("Use bearer bars above and below bar code?");
-const QString kClosedBoxCaption = QStringLiteral("Closed box?");
-const QString kClosedBoxHint = QStringLiteral("Fully enclosed bearer box when checked");
-
-QFont pixelFont(const QString& family, int pixels, bool bold = false)
-{
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
 void applyCharFont(QTextCursor& cursor, const QFont& font)
 {
     QTextCharFormat format;
     format.setFont(font, QTextCharFormat::FontPropertiesAll);
     cursor.mergeCharFormat(format);
-}
-
-template <typename T>
-T* named(T* widget, const char* name, const QString& hint = {})
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    if (!hint.isEmpty())
-        widget->setToolTip(hint);
-    return widget;
 }
 
 }  // namespace
@@ -89,184 +65,6 @@ TForm1::TForm1(Desktop& desktop, QWidget* parent)
 }
 
 TForm1::~TForm1() { QGuiApplication::styleHints()->setCursorFlashTime(m_cursorFlashTime); }
-
-void TForm1::buildControls()
-{
-    auto* central = new QWidget(this);
-    auto* outer = new QVBoxLayout(central);
-    outer->setContentsMargins(8, 8, 8, 8);
-    setCentralWidget(central);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-
-    const QFont bold = pixelFont(QStringLiteral("MS Sans Serif"), 10, true);
-
-    Panel1 = named(new QFrame, "Panel1");
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    auto* panelLayout = new QVBoxLayout(Panel1);
-    Label1 = named(new QLabel(QStringLiteral("Control the type, height, and width of your bar code")),
-                   "Label1");
-    Label1->setFont(bold);
-    panelLayout->addWidget(Label1);
-    auto* optionsRow = new QHBoxLayout;
-    panelLayout->addLayout(optionsRow);
-
-    GroupBox1 = named(new QGroupBox(QStringLiteral(" Type of bar code ")), "GroupBox1",
-                      QStringLiteral("Which style of bar code font to use"));
-    StandardButton = named(new QRadioButton(QStringLiteral("Standard")), "StandardButton",
-                           QStringLiteral("Plain bar codes"));
-    HumanButton = named(new QRadioButton(QStringLiteral("Human readable")), "HumanButton",
-                        QStringLiteral("Bar code with numbers shown below"));
-    ITF14 = named(new QRadioButton(QStringLiteral("ITF-14")), "ITF14",
-                  QStringLiteral("GTIN encoded ITF-14 product code"));
-    BearerBox = named(new QCheckBox(kBearerCaption), "BearerBox", kBearerHint);
-    HumanButton->setChecked(true);
-    auto* typeLayout = new QVBoxLayout(GroupBox1);
-    for (QWidget* w : {static_cast<QWidget*>(StandardButton), static_cast<QWidget*>(HumanButton),
-                       static_cast<QWidget*>(ITF14), static_cast<QWidget*>(BearerBox)})
-        typeLayout->addWidget(w);
-    optionsRow->addWidget(GroupBox1);
-
-    GroupBox2 = named(new QGroupBox(QStringLiteral(" Height ")), "GroupBox2",
-                      QStringLiteral("Select the size of the bar code font"));
-    SizeB = named(new QRadioButton(QStringLiteral("B")), "SizeB",
-                  QStringLiteral("Shortest bars to width ratio"));
-    SizeC = named(new QRadioButton(QStringLiteral("C")), "SizeC",
-                  QStringLiteral("Short bar to width ratio"));
-    SizeD = named(new QRadioButton(QStringLiteral("D")), "SizeD", QStringLiteral("Standard size"));
-    SizeE = named(new QRadioButton(QStringLiteral("E")), "SizeE",
-                  QStringLiteral("Tall bar to width ratio"));
-    SizeF = named(new QRadioButton(QStringLiteral("F")), "SizeF",
-                  QStringLiteral("Tallest bars to width ratio"));
-    SizeD->setChecked(true);
-    auto* heightLayout = new QGridLayout(GroupBox2);
-    heightLayout->addWidget(SizeB, 0, 0);
-    heightLayout->addWidget(SizeC, 1, 0);
-    heightLayout->addWidget(SizeD, 2, 0);
-    heightLayout->addWidget(SizeE, 0, 1);
-    heightLayout->addWidget(SizeF, 1, 1);
-    optionsRow->addWidget(GroupBox2, 0, Qt::AlignTop);
-
-    auto* widthColumn = new QVBoxLayout;
-    GroupBox3 = named(new QGroupBox(QStringLiteral(" Width ")), "GroupBox3",
-                      QStringLiteral("Point size of the font copied to the clip board"));
-    PointSize = named(new QComboBox, "PointSize");
-    PointSize->setEditable(true);
-    PointSize->setInsertPolicy(QComboBox::NoInsert);
-    // Inline completion would turn a typed "3" into "30" and move the focus on
-    // before the user could type "36".
-    PointSize->setCompleter(nullptr);
-    for (std::string_view size : kPointSizes)
-        PointSize->addItem(QString::fromLatin1(size.data(), qsizetype(size.size())));
-    PointSize->setCurrentIndex(0);
-    auto* widthLayout = new QVBoxLayout(GroupBox3);
-    widthLayout->addWidget(PointSize);
-    widthColumn->addWidget(GroupBox3);
-    TipCheckBox = named(new QCheckBox(QStringLiteral("Tip of the day?")), "TipCheckBox",
-                        QStringLiteral("Display tip of the day on start up?"));
-    TipCheckBox->setChecked(true);
-    CheckBox1 = named(new QCheckBox(QStringLiteral("Optional checksum?")), "CheckBox1",
-                      QStringLiteral("Add in the optional checksum value as the last character"));
-    // Hidden for ITF-14, it keeps its room, so the window and its buttons do
-    // not move when the kind changes.
-    QSizePolicy keepsRoom = CheckBox1->sizePolicy();
-    keepsRoom.setRetainSizeWhenHidden(true);
-    CheckBox1->setSizePolicy(keepsRoom);
-    widthColumn->addWidget(TipCheckBox);
-    widthColumn->addWidget(CheckBox1);
-    widthColumn->addStretch();
-    optionsRow->addLayout(widthColumn);
-    optionsRow->addStretch();
-
-    auto* smallButtons = new QHBoxLayout;
-    SpeedButton1 = named(new QPushButton(QStringLiteral("&Tips")), "SpeedButton1",
-                         QStringLiteral("Show the next Tip of the Day now"));
-    SpeedButton2 = named(new QToolButton, "SpeedButton2", QStringLiteral("About this program"));
-    SpeedButton2->setAutoRaise(true);
-    SpeedButton2->setIcon(QIcon::fromTheme(QStringLiteral("help-about"),
-                                           QIcon(QStringLiteral(":/icons/about.png"))));
-    HelpButtonClick = named(new QPushButton(QStringLiteral("&Help")), "HelpButtonClick",
-                            QStringLiteral("Complete help manual"));
-    smallButtons->addWidget(SpeedButton1);
-    smallButtons->addWidget(SpeedButton2);
-    smallButtons->addWidget(HelpButtonClick);
-    optionsRow->addLayout(smallButtons);
-    optionsRow->setAlignment(smallButtons, Qt::AlignTop);
-    outer->addWidget(Panel1);
-
-    QFont entryFont = pixelFont(QStringLiteral("MS Sans Serif"), 15);
-    // Both fields hold digits and the Latin-1 characters of the font string,
-    // which need no shaping; a line edit shapes all its text on every
-    // repaint, and with a million digits shaping would make typing lag.
-    entryFont.setStyleStrategy(QFont::PreferNoShaping);
-    StaticText4 = named(new QLabel(QStringLiteral("Enter the number to encode in strivo:")),
-                        "StaticText4");
-    StaticText4->setFont(bold);
-    BarTextInput = named(new QLineEdit, "BarTextInput",
-                         QStringLiteral("Type in the number to convert to a bar code here, the "
-                                        "number must have an even number of digits"));
-    BarTextInput->setFont(entryFont);
-    BarTextInput->setMaxLength(INT_MAX);  // no limit on the number of digits
-    outer->addWidget(StaticText4);
-    outer->addWidget(BarTextInput);
-
-    auto* commands = new QHBoxLayout;
-    MakeBarCodeClick = named(new QPushButton(QStringLiteral("&Make")), "MakeBarCodeClick",
-                             QStringLiteral("Create a bar code from the data you entered above"));
-    CopyClipBoard =
-        named(new QPushButton(QStringLiteral("&Copy")), "CopyClipBoard",
-              QStringLiteral("Copy this data string to the clip board to paste in other programs"));
-    PrintLabels = named(new QPushButton(QStringLiteral("&Labels")), "PrintLabels",
-                        QStringLiteral("Print a sheet of bar code labels"));
-    PrintBarCode = named(
-        new QPushButton(QStringLiteral("&Sample")), "PrintBarCode",
-        QStringLiteral("Print a sample page of this bar code using several different point sizes"));
-    BuildGraphic = named(new QPushButton(QStringLiteral("&Export")), "BuildGraphic",
-                         QStringLiteral("Export your bar code in bmp, gif, or jpg formats"));
-    for (QPushButton* b : {MakeBarCodeClick, CopyClipBoard, PrintLabels, PrintBarCode, BuildGraphic}) {
-        b->setAutoDefault(false);
-        commands->addWidget(b);
-    }
-    outer->addLayout(commands);
-
-    StaticText5 = named(new QLabel(QStringLiteral("This is the string to use with strivo fonts:")),
-                        "StaticText5");
-    StaticText5->setFont(bold);
-    BarTextOut = named(new QLineEdit, "BarTextOut",
-                       QStringLiteral("Use this string with our bar code fonts to print a 2/5 "
-                                      "interleaved bar code"));
-    BarTextOut->setFont(entryFont);
-    BarTextOut->setMaxLength(INT_MAX);
-    outer->addWidget(StaticText5);
-    outer->addWidget(BarTextOut);
-
-    StaticText6 = named(new QLabel(QStringLiteral("Sample bar code:")), "StaticText6");
-    StaticText6->setFont(bold);
-    BarCodeOut = named(new QTextEdit, "BarCodeOut",
-                       QStringLiteral("This is what your bar code will look like"));
-    BarCodeOut->setAcceptRichText(true);
-    // Every re-style would otherwise add to an undo history that only grows.
-    BarCodeOut->setUndoRedoEnabled(false);
-    BarCodeOut->setFixedHeight(53);
-    // A barcode broken over two lines scans as two wrong ones.
-    BarCodeOut->setLineWrapMode(QTextEdit::NoWrap);
-    // Black bars on white, as on paper, whatever the desktop's colours: a
-    // light-on-dark preview shows a barcode no scanner would read.
-    QPalette paper = BarCodeOut->palette();
-    paper.setColor(QPalette::Base, Qt::white);
-    paper.setColor(QPalette::Text, Qt::black);
-    BarCodeOut->setPalette(paper);
-    outer->addWidget(StaticText6);
-    outer->addWidget(BarCodeOut);
-
-    StaticText3 = named(new QLabel(QString::fromLatin1(kProductPageCaption)), "StaticText3",
-                        QStringLiteral("Click here to visit the web site"));
-    QFont linkFont = font();
-    linkFont.setUnderline(true);
-    StaticText3->setFont(linkFont);
-    StaticText3->setForegroundRole(QPalette::Link);
-    StaticText3->setCursor(Qt::PointingHandCursor);
-    outer->addWidget(StaticText3);
-}
 
 void TForm1::connectHandlers()
 {

@@ -13,12 +13,14 @@ class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPrinter;
 class QPushButton;
 class QRadioButton;
 class QTextEdit;
 class QToolButton;
+class QVBoxLayout;
 class HintPolicy;
 struct StoredSettings;
 class TConvert2;
@@ -126,6 +128,13 @@ protected:
 
 private:
     void buildControls();
+    QWidget* buildOptionsPanel();
+    QWidget* buildTypeGroup();
+    QWidget* buildHeightGroup();
+    QLayout* buildWidthColumn();
+    QLayout* buildSmallButtons();
+    void buildInputAndCommands(QVBoxLayout* outer);
+    void buildOutput(QVBoxLayout* outer);
     void connectHandlers();
     void FormStart();
     QString loadSettings();
