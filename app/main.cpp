@@ -1,6 +1,7 @@
 #include "app/Program.h"
 #include "output/BarcodeFonts.h"
 #include "platform/Desktop.h"
+#include "platform/Vendor.h"
 
 #include <QApplication>
 
@@ -15,7 +16,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("strivo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Strivo"));
-    QApplication::setApplicationVersion(QStringLiteral("6.0"));
+    QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
 
     loadBarcodeFonts();
     SystemDesktop desktop;

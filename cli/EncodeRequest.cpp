@@ -2,6 +2,8 @@
 
 #include "encoding/FontSelection.h"
 
+#include "StrivoVersion.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -174,7 +176,7 @@ ParsedRequest ParseEncodeRequest(int argc, const char* const* argv, std::FILE* o
             return {std::nullopt, FinishOutput(out, err)};
         }
         if (name == "--version") {
-            std::fputs("strivo-encode 6.0\n", out);
+            std::fprintf(out, "strivo-encode %s\n", kVersion);
             return {std::nullopt, FinishOutput(out, err)};
         }
         if (name == "--type") {

@@ -23,10 +23,11 @@ endforeach()
 # Manual pages and Debian's copyright and changelog, compressed as Debian wants.
 set(compressed)
 foreach(page strivo.1 strivo-encode.1 strivo-launch.1 strivo-render.1 strivo-setup.1)
+  configure_file(${PROJECT_SOURCE_DIR}/data/man/${page} ${CMAKE_BINARY_DIR}/man/source/${page} @ONLY)
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/man/${page}.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-    COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/data/man/${page} > ${CMAKE_BINARY_DIR}/man/${page}.gz
-    DEPENDS ${PROJECT_SOURCE_DIR}/data/man/${page})
+    COMMAND gzip -9 -n -c ${CMAKE_BINARY_DIR}/man/source/${page} > ${CMAKE_BINARY_DIR}/man/${page}.gz
+    DEPENDS ${CMAKE_BINARY_DIR}/man/source/${page})
   list(APPEND compressed ${CMAKE_BINARY_DIR}/man/${page}.gz)
   install(FILES ${CMAKE_BINARY_DIR}/man/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
@@ -39,7 +40,7 @@ install(FILES data/copyright ${CMAKE_BINARY_DIR}/man/changelog.gz DESTINATION ${
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME strivo)
-set(CPACK_PACKAGE_VERSION 6.0)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Strivo Barcode Software <support@strivo.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "barcode maker for Interleaved 2 of 5 and ITF-14 fonts")
 # CPack puts the summary above this as the synopsis.

@@ -24,12 +24,12 @@ endfunction()
 # nothing, Qt least of all: the command line and the fonts' tests use it bare.
 set(strivo_layers
   "encoding = "
-  "platform = Qt6::Widgets Qt6::PrintSupport"
+  "platform = strivo_version Qt6::Widgets Qt6::PrintSupport"
   "settings = platform Qt6::Core"
   "label_templates = "
   "output = settings platform encoding label_templates Qt6::Widgets Qt6::PrintSupport GIF::GIF Fontconfig::Fontconfig"
   "info = settings platform encoding Qt6::Widgets"
-  "encode_command = encoding Threads::Threads"
+  "encode_command = encoding strivo_version Threads::Threads"
   "strivo_app = output info settings encoding platform Qt6::Widgets")
 
 # Stops the configure when a library links anything its layer does not allow.

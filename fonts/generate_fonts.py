@@ -50,7 +50,6 @@ KINDS = {
     "ITF14": dict(heights=[1600, 2400, 3200, 4000, 4800], bearer=480, hr=(250, 600), itf14=True),
 }
 
-FONT_VERSION = "Version 6.000"
 COPYRIGHT = "Copyright (c) 2026 The Strivo developers. Digits from OCR-B by Matthew Skala and Norbert Schwarz (public domain)."
 LICENSE = ("This Font Software is licensed under the SIL Open Font License, Version 1.1. "
            "This license is available with a FAQ at: https://openfontlicense.org")
@@ -192,7 +191,9 @@ class Family:
         pen.closePath()
         return pen.glyph(), 1100
 
-    def build(self):
+    def build(self, version):
+        """The font file's tables; version is the program's, "6.0" for example."""
+        revision = f"{float(version):.3f}"
         glyphs = {".notdef": self.notdef(), "space": self.blank(QUIET)}
         cmap = {32: "space"}
         for value in range(100):
@@ -229,9 +230,9 @@ class Family:
             "copyright": COPYRIGHT,
             "familyName": self.name,
             "styleName": "Regular",
-            "uniqueFontIdentifier": f"6.000;NONE;{ps_name}",
+            "uniqueFontIdentifier": f"{revision};NONE;{ps_name}",
             "fullName": self.name,
-            "version": FONT_VERSION,
+            "version": f"Version {revision}",
             "psName": ps_name,
             "licenseDescription": LICENSE,
             "licenseInfoURL": LICENSE_URL,
@@ -253,7 +254,7 @@ class Family:
         )
         fb.setupPost(keepGlyphNames=True)
         fb.setupHead(unitsPerEm=UNITS_PER_EM, created=FIXED_TIME, modified=FIXED_TIME,
-                     fontRevision=6.0)
+                     fontRevision=float(version))
         fb.setupMaxp()
         gasp = newTable("gasp")
         gasp.version = 1
@@ -267,6 +268,7 @@ def main():
     parser.add_argument("--ocrb", required=True, help="OCR-B OpenType file for the digits")
     parser.add_argument("--out", required=True, help="folder for the .ttf files")
     parser.add_argument("--list", action="store_true", help="print the family names only")
+    parser.add_argument("--version", help="the program's version, which the fonts carry")
     args = parser.parse_args()
 
     families = [(kind, letter) for kind in ("ITF14", "25i", "Bearer 25i", "25i HR", "Bearer 25i HR")
@@ -276,13 +278,15 @@ def main():
             print(family_name(kind, letter))
         return 0
 
+    if not args.version:
+        parser.error("--version is needed to build the fonts")
     os.makedirs(args.out, exist_ok=True)
     digits = {}
     for kind, letter in families:
         hr = KINDS[kind]["hr"]
         if hr and hr[1] not in digits:
             digits[hr[1]] = Digits(args.ocrb, hr[1])
-        font, ps_name = Family(kind, letter, digits.get(hr[1]) if hr else None).build()
+        font, ps_name = Family(kind, letter, digits.get(hr[1]) if hr else None).build(args.version)
         font.save(os.path.join(args.out, ps_name + ".ttf"))
     return 0
 

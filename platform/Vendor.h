@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StrivoVersion.h"
+
 // The maker's details and web addresses, kept in one place until the real
 // ones exist.
 inline constexpr const char* kProductPageUrl = "https://www.strivo.example/";
@@ -15,7 +17,6 @@ inline constexpr const char* kVendorWeb = "www.strivo.example   support.strivo.e
 inline constexpr const char* kVersionCheckUrl = "https://www.strivo.example/version?v=STRIVO25-";
 // The update page; p names the product.
 inline constexpr const char* kUpdatePageUrl = "https://www.strivo.example/update?p=strivo";
-inline constexpr const char* kVersion = "6.0";
 
 inline constexpr const char* kVendorAddressLine2 = "Springfield, EX 00000";
 inline constexpr const char* kVendorAddressLine1 = "1 Example Way";
