@@ -1,5 +1,6 @@
 #include "FakeDesktop.h"
 #include "PdfTools.h"
+#include "PublishedSheets.h"
 
 #include "app/Strivo.h"
 #include "output/LabelTemplates.h"
@@ -20,24 +21,6 @@
 #include <memory>
 
 namespace {
-
-// The sheets as the label makers publish them, in inches (not the template
-// table): left and top margin, horizontal and vertical pitch, label size.
-struct Sheet {
-    const char* file;
-    int columns, rows;
-    double left, top, hPitch, vPitch, width, height;
-};
-const Sheet kSheets[] = {
-    {"quenly167.rtf", 4, 20, 0.28125, 0.5, 2.0625, 0.5, 1.75, 0.5},
-    {"quenly570.rtf", 4, 8, 0.46875, 0.5, 1.9375, 1.25, 1.75, 1.25},
-    {"quenly060.rtf", 3, 10, 0.1875, 0.5, 2.75, 1.0, 2.625, 1.0},
-    {"quenly161.rtf", 2, 10, 0.15625, 0.5, 4.1875, 1.0, 4.0, 1.0},
-    {"quenly162.rtf", 2, 7, 0.15625, 5.0 / 6, 4.1875, 4.0 / 3, 4.0, 4.0 / 3},
-    {"quenly197.rtf", 2, 6, 0.1875, 1.0, 4.125, 1.5, 4.0, 1.5},
-    {"quenly163.rtf", 2, 5, 0.15625, 0.5, 4.1875, 2.0, 4.0, 2.0},
-    {"quenly164.rtf", 2, 3, 0.15625, 0.5, 4.1875, 10.0 / 3, 4.0, 10.0 / 3},
-};
 
 constexpr double kHalfMillimetre = 72 / 25.4 / 2;  // in points
 
@@ -133,7 +116,7 @@ void TestLabels::templatesPutEveryLabelInPlace()
         documents << path;
     }
     const QStringList pdfs = convertToPdfs(documents, dir->path());
-    for (const Sheet& sheet : kSheets) {
+    for (const PublishedSheet& sheet : kPublishedSheets) {
         const QString pdf = pdfs.at(documents.indexOf(dir->filePath(sheet.file)));
         QVERIFY2(!pdf.isEmpty(), sheet.file);
         QCOMPARE(pdfPageCount(pdf), 1);
