@@ -452,6 +452,7 @@ QString TForm1::readSettings(IniFile& file)
         const int size = file.readInteger(settings, QStringLiteral("LabelSize"), 4);
         Form3->setLabelSize(size >= 1 && size <= 8 ? size : 9);
         Form3->ExplainPaste->setChecked(file.readBool(settings, QStringLiteral("LabelExplain"), true));
+        Form3->LabelFill->setChecked(file.readBool(settings, QStringLiteral("LabelFill"), false));
     }
     return {};
 }
@@ -554,6 +555,7 @@ QString TForm1::FormClose()
         {settings, "Format", filter == 1 ? QStringLiteral("bmp") : filter == 2 ? QStringLiteral("gif") : filter == 3 ? QStringLiteral("jpg") : QStringLiteral("png")},
         {settings, "LabelSize", QString::number(labelSize)},
         {settings, "LabelExplain", yesNo(Form3 ? Form3->ExplainPaste->isChecked() : true)},
+        {settings, "LabelFill", yesNo(Form3 && Form3->LabelFill->isChecked())},
     };
     for (const auto& [section, key, value] : values) {
         if (QString error = file.writeString(section, QString::fromLatin1(key), value); !error.isEmpty())

@@ -244,7 +244,8 @@ class TestLabelSheets : public QObject {
 private slots:
     void initTestCase();
 
-    void everyStockAndKindScans();
+    void everyKindScans_data();
+    void everyKindScans();
     void firstAndCopies_data();
     void firstAndCopies();
     void thousandLinesFromStandardInput();
@@ -270,42 +271,47 @@ void TestLabelSheets::initTestCase()
     QVERIFY(office.isValid());
 }
 
-// Each stock with a full sheet of codes of each kind, as PDF and as RTF:
-// every label scans with both readers, its bars stand in the label's
-// middle, and nothing comes nearer its edges than 1/16 in.
-void TestLabelSheets::everyStockAndKindScans()
+void TestLabelSheets::everyKindScans_data()
 {
+    QTest::addColumn<int>("stock");
+    for (int i = 0; i < int(std::size(kPublishedSheets)); ++i)
+        QTest::addRow("%s", kPublishedSheets[i].product) << i;
+}
+
+// A stock with a full sheet of codes of each kind, as PDF and as RTF: every
+// label scans with both readers, its bars stand in the label's middle, and
+// nothing comes nearer its edges than 1/16 in.
+void TestLabelSheets::everyKindScans()
+{
+    QFETCH(int, stock);
+    const PublishedSheet& sheet = kPublishedSheets[stock];
     struct Made {
-        const PublishedSheet* sheet;
         const Kind* kind;
         QList<Code> codes;
         QString pdf;
         QString rtf;
     };
     QList<Made> made;
-    quint32 seed = 1;
-    for (const PublishedSheet& sheet : kPublishedSheets) {
-        for (const Kind& kind : kKinds) {
-            // A caption leaves an ITF-14 code no room on a label half an inch high.
-            const bool captions = kind.kind != BarcodeKind::Itf14 || sheet.height > 0.5;
-            Made m{&sheet, &kind,
-                   randomCodes(sheet.columns * sheet.rows, kind.kind, kind.options.contains("--bearer"), captions, seed++),
-                   {}, {}};
-            const QString name = QStringLiteral("%1 %2").arg(sheet.product, kind.name);
-            QFile list(path(name + ".txt"));
-            QVERIFY(list.open(QIODevice::WriteOnly));
-            list.write(listOf(m.codes));
-            list.close();
-            m.pdf = path(name + ".pdf");
-            m.rtf = path(name + ".rtf");
-            for (const QString& file : {m.pdf, m.rtf}) {
-                const Outcome run = encode(kind.options + QStringList{"--labels", sheet.product, "--sheet", file,
-                                                                      "--batch", list.fileName()});
-                QCOMPARE(run.err, QString());
-                QCOMPARE(run.status, 0);
-            }
-            made.append(m);
+    quint32 seed = quint32(stock) * 100;
+    for (const Kind& kind : kKinds) {
+        // A caption leaves an ITF-14 code no room on a label half an inch high.
+        const bool captions = kind.kind != BarcodeKind::Itf14 || sheet.height > 0.5;
+        Made m{&kind, randomCodes(sheet.columns * sheet.rows, kind.kind, kind.options.contains("--bearer"), captions, seed++),
+               {}, {}};
+        const QString name = QStringLiteral("%1 %2").arg(sheet.product, kind.name);
+        QFile list(path(name + ".txt"));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write(listOf(m.codes));
+        list.close();
+        m.pdf = path(name + ".pdf");
+        m.rtf = path(name + ".rtf");
+        for (const QString& file : {m.pdf, m.rtf}) {
+            const Outcome run = encode(kind.options + QStringList{"--labels", sheet.product, "--sheet", file,
+                                                                  "--batch", list.fileName()});
+            QCOMPARE(run.err, QString());
+            QCOMPARE(run.status, 0);
         }
+        made.append(m);
     }
     QStringList rtfs;
     for (const Made& m : made)
@@ -317,7 +323,7 @@ void TestLabelSheets::everyStockAndKindScans()
         const Made& m = made[i];
         const bool box = m.kind->kind == BarcodeKind::Itf14 && m.kind->options.contains("--bearer");
         QVERIFY2(!written[i].isEmpty(), qPrintable(m.rtf));
-        failures << checkSheets(m.pdf, *m.sheet, m.codes, box) << checkSheets(written[i], *m.sheet, m.codes, box);
+        failures << checkSheets(m.pdf, sheet, m.codes, box) << checkSheets(written[i], sheet, m.codes, box);
     }
     QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 20).join(u'\n')));
 
