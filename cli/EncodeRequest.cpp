@@ -3,6 +3,7 @@
 #include "encoding/FontSelection.h"
 #include "output/LabelTemplates.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -89,6 +90,19 @@ bool parseWhole(std::string_view value, int low, int high, int& result)
         return false;
     result = number;
     return true;
+}
+
+// The file name's extension in lower case, without its dot; empty if none.
+std::string suffixOf(std::string_view path)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
+        return {};
+    std::string suffix(path.substr(dot + 1));
+    for (char& c : suffix)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return suffix;
 }
 
 ParsedRequest usage(std::FILE* err, const std::string& problem)
@@ -297,12 +311,8 @@ ParsedRequest ParseEncodeRequest(int argc, const char* const* argv, std::FILE* o
             return usage(err, "--labels and --sheet go together");
         if (request.sample || request.exportPattern || request.print != Print::FontString)
             return usage(err, "--labels takes no --sample, --export or --digits");
-        const std::string_view sheet = *request.sheet;
-        const std::size_t dot = sheet.rfind('.');
-        std::string suffix(dot == std::string_view::npos ? std::string_view() : sheet.substr(dot));
-        for (char& c : suffix)
-            c = char(std::tolower(static_cast<unsigned char>(c)));
-        if (suffix != ".pdf" && suffix != ".rtf")
+        const std::string suffix = suffixOf(*request.sheet);
+        if (suffix != "pdf" && suffix != "rtf")
             return usage(err, "--sheet needs a file name ending in .pdf or .rtf");
         const LabelSheet& stock = *FindLabelSheet(*request.labels);
         if (request.firstLabel > stock.labelsPerSheet())
@@ -320,13 +330,7 @@ ParsedRequest ParseEncodeRequest(int argc, const char* const* argv, std::FILE* o
 
 std::optional<ExportFileType> ImageFormatOf(std::string_view path)
 {
-    const std::size_t slash = path.rfind('/');
-    const std::size_t dot = path.rfind('.');
-    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
-        return std::nullopt;
-    std::string suffix(path.substr(dot + 1));
-    for (char& c : suffix)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
+    const std::string suffix = suffixOf(path);
     if (suffix == "bmp")
         return ExportFileType::Bmp;
     if (suffix == "gif")

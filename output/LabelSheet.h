@@ -13,12 +13,13 @@ class QPainter;
 // Sheets of labels filled from a list, one barcode per label, as PDF or RTF.
 
 // The caption under a barcode: a small plain face.
-inline constexpr int kCaptionPoints = 6;
+inline constexpr int kCaptionPoints = 5;
 
 // A barcode family and the caption face measured for fitting barcodes into
 // labels. The barcode fonts' text cell is exactly their ink, quiet zones and
-// human-readable digits included, so a string's advance and the font's
-// ascent and descent are what must fit. The bars (with their bearers) stand
+// human-readable digits included, so a string's advance (with the bearer
+// bars' small overhang at its ends) and the font's ascent and descent are
+// what must fit. The bars (with their bearers) stand
 // in the middle of the label; the digits and the caption hang below them.
 class LabelFitter {
 public:
