@@ -3,6 +3,7 @@
 #include "encoding/FontSelection.h"
 #include "output/LabelTemplates.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -260,7 +261,10 @@ ParsedRequest ParseEncodeRequest(int argc, const char* const* argv, std::FILE* o
         } else if (name == "--first") {
             if (!takeValue())
                 return needs("a value");
-            if (!parseWhole(value, 1, 80, request.firstLabel))
+            int most = 0;
+            for (const LabelSheet& sheet : kLabelSheets)
+                most = std::max(most, sheet.labelsPerSheet());
+            if (!parseWhole(value, 1, most, request.firstLabel))
                 return usage(err, "--first takes a label number from 1 to the labels on a sheet");
         } else if (name == "--copies") {
             if (!takeValue())

@@ -248,6 +248,7 @@ private slots:
     void everyKindScans();
     void firstAndCopies_data();
     void firstAndCopies();
+    void outlinesTraceTheLabels();
     void thousandLinesFromStandardInput();
     void memoryStaysFlat();
     void lineErrors_data();
@@ -382,6 +383,46 @@ void TestLabelSheets::firstAndCopies()
         const QStringList failures = checkSheets(file, sheet, codes, false, first - 1, copies);
         QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 10).join(u'\n')));
         QCOMPARE(barcodeWords(file).size(), count * copies);
+    }
+}
+
+// --outlines draws each label's edges where the sheet has them, in PDF and
+// RTF; without it the sheet has no lines.
+void TestLabelSheets::outlinesTraceTheLabels()
+{
+    const PublishedSheet& sheet = kPublishedSheets[6];
+    QCOMPARE(sheet.product, "5163");
+    QStringList files;
+    for (const QString name : {"outlined.pdf", "outlined.rtf", "plain.pdf"}) {
+        const QStringList outlines = name.startsWith(u'o') ? QStringList{"--outlines"} : QStringList{};
+        const Outcome run = encode(outlines + QStringList{"--labels", "5163", "--sheet", path(name), "12345678"});
+        QCOMPARE(run.status, 0);
+        files << path(name);
+    }
+    files[1] = throughWriter({files[1]}).value(0);
+    QVERIFY(!files[1].isEmpty());
+    for (const QString& pdf : files) {
+        const QImage page = renderPdfPage(pdf, 1, kScanDpi);
+        const bool outlined = QFileInfo(pdf).fileName().startsWith(u'o');
+        for (int label = 0; label < sheet.columns * sheet.rows; ++label) {
+            const double x = sheet.centreX(label);
+            const double y = sheet.centreY(label);
+            // The middle of each edge, give or take two pixels across it.
+            const QPointF edges[] = {{x - sheet.width / 2, y}, {x + sheet.width / 2, y},
+                                     {x, y - sheet.height / 2}, {x, y + sheet.height / 2}};
+            for (const QPointF& edge : edges) {
+                const bool vertical = edge.y() == y;
+                int darkest = 255;
+                for (int d = -2; d <= 2; ++d) {
+                    const int px0 = px(edge.x()) + (vertical ? d : 0);
+                    const int py0 = px(edge.y()) + (vertical ? 0 : d);
+                    darkest = std::min(darkest, qGray(page.pixel(px0, py0)));
+                }
+                QVERIFY2((darkest < 160) == outlined,
+                         qPrintable(QStringLiteral("%1 label %2 edge at %3, %4 in: %5")
+                                        .arg(QFileInfo(pdf).fileName()).arg(label + 1).arg(edge.x()).arg(edge.y()).arg(darkest)));
+            }
+        }
     }
 }
 
