@@ -25,6 +25,7 @@ constexpr double kTwipsPerPoint = 20;
 constexpr double kEdgePoints = 72.0 / 16;
 constexpr double kCaptionGapPoints = 0.5;
 
+// A caption on one line: its own line breaks and tabs would leave the label.
 QString caption(const QString& text)
 {
     QString line = text;
@@ -262,7 +263,7 @@ public:
             return false;
         Label& cell = m_row[std::size_t(m_slot % m_sheet.columns)];
         cell.barcode = label.barcode.toStdU16String();
-        cell.caption = label.caption.toStdU16String();
+        cell.caption = caption(label.caption).toStdU16String();
         cell.pointSize = label.pointSize;
         cell.spaceAbove = int(std::lround(m_fitter.spaceAbove(!label.caption.isEmpty(), label.pointSize) * kTwipsPerPoint));
         if (++m_slot % m_sheet.columns == 0)

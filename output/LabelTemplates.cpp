@@ -116,13 +116,7 @@ std::string LabelSheetRtf::row(const LabelCell* cells, int count) const
         body += "}";
         if (caption) {
             body += "\\par\\pard\\intbl\\qc\\li72\\ri72" + captionLine + "\\f0\\fs" + n(m_style.captionHalfPoints) + " ";
-            // One line: a caption's own line breaks and tabs would leave its cell.
-            std::u16string line(cell.caption);
-            for (char16_t& c : line) {
-                if (c == u'\n' || c == u'\t' || c == u'\r')
-                    c = u' ';
-            }
-            AppendRtfText(body, line);
+            AppendRtfText(body, cell.caption);
         }
         return body;
     });

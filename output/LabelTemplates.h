@@ -55,7 +55,7 @@ LabelBox LabelPosition(const LabelSheet& sheet, int label);
 struct LabelCell {
     std::u16string_view barcode;
     int pointSize = 0;
-    std::u16string_view caption;
+    std::u16string_view caption;  // one line
     // An empty line above the barcode that balances what hangs below its
     // bars (human-readable digits, the caption), so that the bars stand in
     // the middle of the label.

@@ -325,6 +325,13 @@ void TestLabelSheets::everyKindScans()
         const bool box = m.kind->kind == BarcodeKind::Itf14 && m.kind->options.contains("--bearer");
         QVERIFY2(!written[i].isEmpty(), qPrintable(m.rtf));
         failures << checkSheets(m.pdf, sheet, m.codes, box) << checkSheets(written[i], sheet, m.codes, box);
+        // And every caption is there to read.
+        const qsizetype captions = std::count_if(m.codes.begin(), m.codes.end(), [](const Code& c) { return c.line.contains(u'\t'); });
+        for (const QString& pdf : {m.pdf, written[i]}) {
+            const QList<PdfWord> words = pdfWords(pdf);
+            if (std::count_if(words.begin(), words.end(), [](const PdfWord& w) { return w.text == u"Lot"; }) != captions)
+                failures << pdf + QStringLiteral(": not %1 captions").arg(captions);
+        }
     }
     QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 20).join(u'\n')));
 
