@@ -120,6 +120,7 @@ void TForm1::applySettings(const StoredSettings& settings)
     dialogs().exportImage.setFilterIndex(settings.formatIndex);
     dialogs().labels.setLabelSize(settings.labelSize);
     dialogs().labels.setExplainPaste(settings.labelExplain);
+    dialogs().labels.setLabelFill(settings.labelFill);
 }
 
 StoredSettings TForm1::collectSettings() const
@@ -136,6 +137,7 @@ StoredSettings TForm1::collectSettings() const
     settings.formatIndex = dialogs().exportImage.filterIndex();
     settings.labelSize = dialogs().labels.labelSize();
     settings.labelExplain = dialogs().labels.explainPaste();
+    settings.labelFill = dialogs().labels.labelFill();
     return settings;
 }
 

@@ -6,7 +6,10 @@
 // usage: make_docs PAGES_DIR OUT_DIR
 
 #include "app/Program.h"
+#include "encoding/BarcodeEncoder.h"
+#include "encoding/FontSelection.h"
 #include "output/BarcodeFonts.h"
+#include "output/LabelSheet.h"
 #include "platform/QuietDesktop.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -182,6 +185,33 @@ bool writeText(const QString& path, const QString& text)
     return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0;
 }
 
+// The top of a 5160 sheet filled from a list of cartons, with outlines, as
+// strivo-encode --labels lays it out.
+QImage filledSheetPicture()
+{
+    constexpr int dpi = 96;
+    const LabelSheet& stock = *FindLabelSheet("5160");
+    QImage image(dpi * 17 / 2, dpi * 9 / 2, QImage::Format_RGB32);  // the sheet's width, four rows
+    image.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+    image.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+    image.fill(Qt::white);
+    BarcodeOptions options;
+    options.kind = BarcodeKind::Itf14;
+    const LabelFitter fitter(QString::fromStdString(SelectFontFamily(options)));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    PaintLabelOutlines(painter, stock);
+    for (int label = 0; label < 4 * stock.columns; ++label) {
+        const QString gtin = QStringLiteral("%1").arg(61414100041LL + 17 * label, 13, 10, QChar(u'0'));
+        const EncodeResult result = EncodeBarcode(gtin.toStdU16String(), options);
+        SheetLabel content{QString::fromStdU16String(result.barcode.fontString), 0,
+                           QStringLiteral("Pallet %1").arg(label + 1)};
+        content.pointSize = fitter.largestSize(stock, content.barcode, content.caption);
+        PaintSheetLabel(painter, stock, label, content, fitter);
+    }
+    return image;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -222,6 +252,10 @@ int main(int argc, char* argv[])
             return 1;
         }
     }
+    if (!filledSheetPicture().save(help + QStringLiteral("/images/sheet.png"))) {
+        std::fputs("make_docs: cannot save sheet.png\n", stderr);
+        return 1;
+    }
 
     // The help pages and their project for chmcmd.
     // Pictures as wide as the manual's text column at most, in the pixels
@@ -253,6 +287,7 @@ int main(int argc, char* argv[])
     }
     for (const auto& [window, name] : windows)
         files += QStringLiteral("images/") + QString::fromLatin1(name) + u'\n';
+    files += QStringLiteral("images/sheet.png\n");
     writeText(help + QStringLiteral("/toc.hhc"), contents + QStringLiteral("</ul></body></html>\n"));
     writeText(help + QStringLiteral("/strivo.hhp"),
               QStringLiteral("[OPTIONS]\nCompatibility=1.1 or later\nCompiled file=strivo.chm\n"

@@ -257,9 +257,9 @@ int RunEncodeCommand(int argc, const char* const* argv, std::FILE* in, std::FILE
         std::fprintf(out, "%s\n", SelectFontFamily(request.options).c_str());
         return FinishOutput(out, err);
     }
-    if (request.sample || request.exportPattern) {
+    if (request.sample || request.exportPattern || request.labels) {
         if (!launchRender)
-            return ReportError(err, "sample pages and images are not available here");
+            return ReportError(err, "sample pages, images and labels are not available here");
         std::fflush(out);
         return launchRender(argc, argv);
     }

@@ -1,9 +1,12 @@
 #include "cli/EncodeRequest.h"
 
 #include "encoding/FontSelection.h"
+#include "output/LabelTemplates.h"
 
 #include "StrivoVersion.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -15,7 +18,9 @@ constexpr std::string_view kUsage =
     "       strivo-encode [OPTIONS] --batch FILE\n"
     "       strivo-encode [OPTIONS] --family\n"
     "       strivo-encode [OPTIONS] [--paper letter|a4] --sample FILE.pdf DATA\n"
-    "       strivo-encode [OPTIONS] [--dpi N] [--points N] --export FILE (DATA | --batch LIST)\n";
+    "       strivo-encode [OPTIONS] [--dpi N] [--points N] --export FILE (DATA | --batch LIST)\n"
+    "       strivo-encode [OPTIONS] [--points N] [--first N] [--copies N] [--outlines]\n"
+    "                     --labels STOCK --sheet FILE (DATA... | --batch LIST)\n";
 
 constexpr std::string_view kHelp =
     "Prints the string that, set in a Strivo barcode font, prints an Interleaved\n"
@@ -35,7 +40,16 @@ constexpr std::string_view kHelp =
     "                               with --batch, %n in FILE is the line number (00001)\n"
     "                               and %d the encoded digits\n"
     "  --dpi 300|600|900|1200       image resolution (default 600)\n"
-    "  --points N                   point size the image is scaled from (default 24)\n"
+    "  --points N                   point size the image is scaled from (default 24);\n"
+    "                               on labels, the size of every barcode (default the\n"
+    "                               largest that fits each label)\n"
+    "  --labels STOCK               lay the codes out on label sheets: 5167, 6570, 5160,\n"
+    "                               5161, 5162, 5197, 5163 or 5164 (US Letter)\n"
+    "  --sheet FILE                 the sheets' file: .pdf to print, .rtf to edit;\n"
+    "                               a --batch line DATA<TAB>CAPTION prints a caption\n"
+    "  --first N                    start on label N of the first sheet (default 1)\n"
+    "  --copies N                   N labels of each code (default 1)\n"
+    "  --outlines                   draw the labels' outlines, for a test on plain paper\n"
     "  --                           end of options\n"
     "  --help                       show this help\n"
     "  --version                    show the version\n"
@@ -79,6 +93,19 @@ bool parseWhole(std::string_view value, int low, int high, int& result)
         return false;
     result = number;
     return true;
+}
+
+// The file name's extension in lower case, without its dot; empty if none.
+std::string suffixOf(std::string_view path)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
+        return {};
+    std::string suffix(path.substr(dot + 1));
+    for (char& c : suffix)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return suffix;
 }
 
 ParsedRequest usage(std::FILE* err, const std::string& problem)
@@ -218,6 +245,34 @@ ParsedRequest ParseEncodeRequest(int argc, const char* const* argv, std::FILE* o
                 return needs("a value");
             if (!parseWhole(value, 1, kMaxExportPoints, request.options.pointSize))
                 return usage(err, "--points takes a whole number from 1 to " + std::to_string(kMaxExportPoints));
+            request.pointsGiven = true;
+        } else if (name == "--labels") {
+            if (!takeValue())
+                return needs("a label stock");
+            if (!FindLabelSheet(value)) {
+                std::string stocks;
+                for (const LabelSheet& sheet : kLabelSheets)
+                    stocks += (stocks.empty() ? "" : ", ") + std::string(sheet.product);
+                return usage(err, "unknown --labels '" + std::string(value) + "' (" + stocks + ")");
+            }
+            request.labels = std::string(value);
+        } else if (name == "--sheet") {
+            if (!takeValue() || value.empty())
+                return needs("a file name");
+            request.sheet = std::string(value);
+        } else if (name == "--first") {
+            if (!takeValue())
+                return needs("a value");
+            int most = 0;
+            for (const LabelSheet& sheet : kLabelSheets)
+                most = std::max(most, sheet.labelsPerSheet());
+            if (!parseWhole(value, 1, most, request.firstLabel))
+                return usage(err, "--first takes a label number from 1 to the labels on a sheet");
+        } else if (name == "--copies") {
+            if (!takeValue())
+                return needs("a value");
+            if (!parseWhole(value, 1, kMaxCopies, request.copies))
+                return usage(err, "--copies takes a whole number from 1 to " + std::to_string(kMaxCopies));
         } else if (hasValue) {
             return usage(err, "option '" + std::string(name) + "' takes no value");
         } else if (name == "--bearer") {
@@ -228,6 +283,8 @@ ParsedRequest ParseEncodeRequest(int argc, const char* const* argv, std::FILE* o
             family = true;
         } else if (name == "--digits") {
             digits = true;
+        } else if (name == "--outlines") {
+            request.outlines = true;
         } else {
             return usage(err, "unknown option '" + std::string(arg) + "'");
         }
@@ -235,8 +292,9 @@ ParsedRequest ParseEncodeRequest(int argc, const char* const* argv, std::FILE* o
 
     // What the command would otherwise leave out without a word is an error.
     if (family) {
-        if (digits || request.batch || request.sample || request.exportPattern || !request.data.empty())
-            return usage(err, "--family takes no DATA, --batch, --digits, --sample or --export");
+        if (digits || request.batch || request.sample || request.exportPattern || request.labels ||
+            !request.data.empty())
+            return usage(err, "--family takes no DATA, --batch, --digits, --sample, --export or --labels");
         request.print = Print::Family;
         return {request, 0};
     }
@@ -254,6 +312,21 @@ ParsedRequest ParseEncodeRequest(int argc, const char* const* argv, std::FILE* o
         if (!ImageFormatOf(*request.exportPattern))
             return usage(err, "--export needs a file name ending in .bmp, .gif, .jpg or .png");
     }
+    if (request.labels || request.sheet) {
+        if (!request.labels || !request.sheet)
+            return usage(err, "--labels and --sheet go together");
+        if (request.sample || request.exportPattern || request.print != Print::FontString)
+            return usage(err, "--labels takes no --sample, --export or --digits");
+        const std::string suffix = suffixOf(*request.sheet);
+        if (suffix != "pdf" && suffix != "rtf")
+            return usage(err, "--sheet needs a file name ending in .pdf or .rtf");
+        const LabelSheet& stock = *FindLabelSheet(*request.labels);
+        if (request.firstLabel > stock.labelsPerSheet())
+            return usage(err, "--first takes a label number from 1 to " + std::to_string(stock.labelsPerSheet()) +
+                                  " for " + *request.labels);
+    } else if (request.firstLabel != 1 || request.copies != 1 || request.outlines) {
+        return usage(err, "--first, --copies and --outlines go with --labels");
+    }
     if (request.batch && !request.data.empty())
         return usage(err, "give DATA or --batch, not both");
     if (!request.batch && request.data.empty())
@@ -263,13 +336,7 @@ ParsedRequest ParseEncodeRequest(int argc, const char* const* argv, std::FILE* o
 
 std::optional<ExportFileType> ImageFormatOf(std::string_view path)
 {
-    const std::size_t slash = path.rfind('/');
-    const std::size_t dot = path.rfind('.');
-    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
-        return std::nullopt;
-    std::string suffix(path.substr(dot + 1));
-    for (char& c : suffix)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
+    const std::string suffix = suffixOf(path);
     if (suffix == "bmp")
         return ExportFileType::Bmp;
     if (suffix == "gif")

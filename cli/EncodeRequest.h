@@ -24,8 +24,17 @@ struct Request {
     std::string paper = "letter";
     std::optional<std::string> exportPattern;  // image path; with --batch %n and %d expand
     int dpi = 600;
+    bool pointsGiven = false;
+    std::optional<std::string> labels;         // the label stock's product number
+    std::optional<std::string> sheet;          // its filled sheets: .pdf or .rtf
+    int firstLabel = 1;
+    int copies = 1;
+    bool outlines = false;
     std::vector<std::string_view> data;        // views of argv
 };
+
+// Copies of each code on a label sheet, at most.
+inline constexpr int kMaxCopies = 100000;
 
 // A request to carry out, or the exit code when there is none: 0 after
 // --help and --version (1 when they could not be written), 2 after a usage

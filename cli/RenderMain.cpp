@@ -2,6 +2,7 @@
 // it its own command line.
 
 #include "cli/EncodeRequest.h"
+#include "cli/LabelSheets.h"
 #include "encoding/FontSelection.h"
 #include "output/BarcodeFonts.h"
 #include "output/BarcodeImage.h"
@@ -168,8 +169,8 @@ int main(int argc, char* argv[])
     if (!parsed.request)
         return parsed.exitCode;
     const Request& request = *parsed.request;
-    if (!request.sample && !request.exportPattern) {
-        std::fputs("strivo-render: run by strivo-encode --sample or --export\n", stderr);
+    if (!request.sample && !request.exportPattern && !request.labels) {
+        std::fputs("strivo-render: run by strivo-encode --sample, --export or --labels\n", stderr);
         return 2;
     }
     // Images of a batch come and go by the thousand: keep their memory in the
@@ -180,5 +181,7 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     loadBarcodeFonts();
+    if (request.labels)
+        return MakeLabelSheets(request);
     return request.sample ? makeSample(request) : makeImages(request);
 }

@@ -29,7 +29,7 @@ set(strivo_layers
   "label_templates = "
   "output = settings platform encoding label_templates Qt6::Widgets Qt6::PrintSupport GIF::GIF Fontconfig::Fontconfig"
   "info = settings platform encoding Qt6::Widgets"
-  "encode_command = encoding strivo_version Threads::Threads"
+  "encode_command = encoding label_templates strivo_version Threads::Threads"
   "strivo_app = output info settings encoding platform Qt6::Widgets")
 
 # Stops the configure when a library links anything its layer does not allow.

@@ -22,7 +22,9 @@ void appendHex(std::string& out, unsigned value)
     out += buffer;
 }
 
-void appendText(std::string& out, std::u16string_view text)
+}  // namespace
+
+void AppendRtfText(std::string& out, std::u16string_view text)
 {
     for (char16_t c : text) {
         if (c == u'\n') {
@@ -43,8 +45,6 @@ void appendText(std::string& out, std::u16string_view text)
         }
     }
 }
-
-}  // namespace
 
 std::string WriteRtf(const std::vector<TextRun>& runs)
 {
@@ -67,7 +67,7 @@ std::string WriteRtf(const std::vector<TextRun>& runs)
         const auto font = std::find(fonts.begin(), fonts.end(), run.family) - fonts.begin();
         const long halfPoints = std::lround(run.pointSize * 2);
         out += "{\\f" + std::to_string(font) + "\\fs" + std::to_string(halfPoints) + " ";
-        appendText(out, run.text);
+        AppendRtfText(out, run.text);
         out += "}";
     }
     // No closing \par: the barcode pastes into the line where the cursor is.

@@ -11,6 +11,11 @@ struct TextRun {
     double pointSize = 12;
 };
 
+// Appends text as RTF: '\\', '{' and '}' escaped, characters above 127 of
+// Windows-1252's upper half as \'hh and others as \uN, '\n' as \par, '\t' as
+// \tab.
+void AppendRtfText(std::string& out, std::u16string_view text);
+
 // The runs as an RTF document that word processors paste with its fonts:
 // a font table naming each family, \fs in half-points, characters above 127
 // of Windows-1252's upper half as \'hh and others as \uN. A '\n' in a run

@@ -2,6 +2,7 @@
 
 #include "settings/DataFolder.h"
 #include "output/ClipboardCopy.h"
+#include "output/LabelSheet.h"
 #include "output/LabelTemplates.h"
 #include "platform/Desktop.h"
 #include "platform/Placement.h"
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -24,19 +27,28 @@
 namespace {
 
 struct Stock {
-    const char* caption;
-    const char* perSheet;
-    const char* number;
+    QString caption;
+    QString perSheet;
+    QString number;
 };
 
 // L1..L9: size in inches, labels per sheet, stock number.
-constexpr Stock kStocks[] = {
-    {"1.75 x 0.50", "80", "5167"},  {"1.75 x 1.25", "32", "6570"}, {"2.625 x 1.00", "30", "5160"},
-    {"4.00 x 1.00", "20", "5161"},  {"4.00 x 1.33", "14", "5162"}, {"4.00 x 1.50", "12", "5197"},
-    {"4.00 x 2.00", "10", "5163"},  {"4.00 x 3.33", "6", "5164"},  {"Custom", "User defined", "---"},
-};
+Stock stockRow(int index)
+{
+    if (index >= int(kLabelSheets.size()))
+        return {QStringLiteral("Custom"), QStringLiteral("User defined"), QStringLiteral("---")};
+    const LabelSheet& sheet = kLabelSheets[std::size_t(index)];
+    return {QString::fromStdString(LabelSizeCaption(sheet)), QString::number(sheet.labelsPerSheet()),
+            QString::fromLatin1(sheet.product.data(), qsizetype(sheet.product.size()))};
+}
 
 const QString kCustomTemplate = QStringLiteral("custom.rtf");
+
+// The filled copy of a stock's template, named apart from every template.
+QString filledSheetFile(const LabelSheet& sheet)
+{
+    return QStringLiteral("labels-%1.rtf").arg(QLatin1String(sheet.product.data(), qsizetype(sheet.product.size())));
+}
 
 }  // namespace
 
@@ -71,13 +83,14 @@ TForm3::TForm3(Desktop& desktop, QWidget* mainWindow, QTextEdit* preview, QWidge
     auto* numbers = new QVBoxLayout(GroupBox2);
     QRadioButton** buttons[] = {&L1, &L2, &L3, &L4, &L5, &L6, &L7, &L8, &L9};
     for (int i = 0; i < 9; ++i) {
-        auto* button = new QRadioButton(QString::fromLatin1(kStocks[i].caption));
+        const Stock row = stockRow(i);
+        auto* button = new QRadioButton(row.caption);
         button->setObjectName(QStringLiteral("L%1").arg(i + 1));
         *buttons[i] = button;
         sizes->addWidget(button);
         // Each count and number stands on its radio button's row.
-        for (auto [column, text] : {std::pair{counts, kStocks[i].perSheet}, std::pair{numbers, kStocks[i].number}}) {
-            auto* label = new QLabel(QString::fromLatin1(text));
+        for (auto [column, text] : {std::pair{counts, row.perSheet}, std::pair{numbers, row.number}}) {
+            auto* label = new QLabel(text);
             label->setMinimumHeight(button->sizeHint().height());
             column->addWidget(label);
         }
@@ -94,6 +107,13 @@ TForm3::TForm3(Desktop& desktop, QWidget* mainWindow, QTextEdit* preview, QWidge
         QStringLiteral("Pop up a window explaining how to paste your bar code into your word processor"));
     ExplainPaste->setChecked(true);
     layout->addWidget(ExplainPaste);
+
+    LabelFill = new QCheckBox(QStringLiteral("Fill every label with this bar code"));
+    LabelFill->setObjectName(QStringLiteral("LabelFill"));
+    LabelFill->setToolTip(QStringLiteral("Open a copy of the template with the bar code already in every label"));
+    layout->addWidget(LabelFill);
+    // The custom template's labels are the user's own: there is no table to fill.
+    connect(L9, &QRadioButton::toggled, LabelFill, &QCheckBox::setDisabled);
 
     auto* row = new QHBoxLayout;
     ExitLabels = new QPushButton(QIcon::fromTheme(QStringLiteral("go-previous")), QStringLiteral("&Return"));
@@ -122,6 +142,10 @@ QRadioButton* TForm3::stock(int number) const
 bool TForm3::explainPaste() const { return ExplainPaste->isChecked(); }
 
 void TForm3::setExplainPaste(bool explain) { ExplainPaste->setChecked(explain); }
+
+bool TForm3::labelFill() const { return LabelFill->isChecked(); }
+
+void TForm3::setLabelFill(bool fill) { LabelFill->setChecked(fill); }
 
 int TForm3::labelSize() const
 {
@@ -159,6 +183,11 @@ void TForm3::PrintLabelsClick()
         m_input->setFocus();
 
     const int size = labelSize();
+    if (size <= 8 && LabelFill->isChecked()) {
+        openFilledSheet(kLabelSheets[std::size_t(size - 1)]);
+        accept();
+        return;
+    }
     const QString file = size <= 8 ? QString::fromLatin1(kLabelSheets[size - 1].file.data(),
                                                          qsizetype(kLabelSheets[size - 1].file.size()))
                                    : kCustomTemplate;
@@ -190,4 +219,33 @@ void TForm3::PrintLabelsClick()
     }
     m_desktop.openUrl(QUrl::fromLocalFile(path));
     accept();
+}
+
+void TForm3::openFilledSheet(const LabelSheet& sheet)
+{
+    // The barcode as the clipboard holds it: the preview's text in its font.
+    QTextCursor first(m_preview->document());
+    first.movePosition(QTextCursor::NextCharacter);
+    const QFont font = first.charFormat().font();
+    const LabelFitter fitter(font.family());
+    SheetLabel label{m_preview->toPlainText(), font.pointSize(), {}};
+    // Smaller where the chosen size would run past the label: a barcode
+    // broken over two lines or cut off by the next label does not scan.
+    if (const int largest = fitter.largestSize(sheet, label.barcode, {}); largest > 0)
+        label.pointSize = std::min(label.pointSize, largest);
+
+    const QString path = DataFilePath(m_desktop, filledSheetFile(sheet));
+    QString error = QStringLiteral("Unable to write to %1").arg(path);
+    if (!path.isEmpty()) {
+        const std::unique_ptr<LabelSheetFile> file =
+            LabelSheetFile::create(path, SheetFormat::Rtf, sheet, fitter, SheetOptions{});
+        for (int n = 0; n < sheet.labelsPerSheet(); ++n)
+            file->add(label);
+        error = file->finish();
+    }
+    if (!error.isEmpty()) {
+        m_desktop.showError(error);
+        return;
+    }
+    m_desktop.openUrl(QUrl::fromLocalFile(path));
 }

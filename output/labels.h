@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class Desktop;
+struct LabelSheet;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -25,6 +26,8 @@ public:
     void setLabelSize(int number);
     bool explainPaste() const;
     void setExplainPaste(bool explain);
+    bool labelFill() const;
+    void setLabelFill(bool fill);
 
     QLabel* Label1;
     QGroupBox* Label;
@@ -40,6 +43,7 @@ public:
     QGroupBox* GroupBox1;
     QGroupBox* GroupBox2;
     QCheckBox* ExplainPaste;
+    QCheckBox* LabelFill;  // open a copy of the template with the barcode in every label
     QPushButton* ExitLabels;
     QPushButton* PrintLabels;
 
@@ -52,6 +56,9 @@ protected:
 
 private:
     QRadioButton* stock(int number) const;
+    // Writes the sheet's template with the preview's barcode in every label
+    // into the data folder and opens it.
+    void openFilledSheet(const LabelSheet& sheet);
 
     Desktop& m_desktop;
     QWidget* m_mainWindow;

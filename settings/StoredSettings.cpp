@@ -27,6 +27,7 @@ constexpr std::pair<const char*, int> kFormats[] = {{"bmp", 1}, {"gif", 2}, {"jp
 // when missing) and the text it is written as.
 struct Key {
     const char* name;
+    bool firstRun;  // written on the first run too
     void (*read)(const IniFile& file, const QString& key, StoredSettings& settings);
     QString (*text)(const StoredSettings& settings);
 };
@@ -38,48 +39,63 @@ QString readText(const IniFile& file, const QString& key, const char* fallback)
 
 // In the order the program has always written them.
 const Key kKeys[] = {
-    {"Left",
+    {"Left", true,
      [](const IniFile& f, const QString& k, StoredSettings& s) { s.corner.setX(f.readInteger(kSettingsSection, k, 0)); },
      [](const StoredSettings& s) { return QString::number(s.corner.x()); }},
-    {"Top",
+    {"Top", true,
      [](const IniFile& f, const QString& k, StoredSettings& s) { s.corner.setY(f.readInteger(kSettingsSection, k, 0)); },
      [](const StoredSettings& s) { return QString::number(s.corner.y()); }},
-    {"Type",
+    {"Type", true,
      [](const IniFile& f, const QString& k, StoredSettings& s) { s.type = choose(readText(f, k, "S"), kTypes); },
      [](const StoredSettings& s) { return QString(QLatin1Char(s.type)); }},
-    {"Bearer",
+    {"Bearer", true,
      [](const IniFile& f, const QString& k, StoredSettings& s) { s.bearer = f.readBool(kSettingsSection, k, false); },
      [](const StoredSettings& s) { return yesNo(s.bearer); }},
-    {"FontSize",
+    {"FontSize", true,
      [](const IniFile& f, const QString& k, StoredSettings& s) { s.fontSize = choose(readText(f, k, "C"), kHeights); },
      [](const StoredSettings& s) { return QString(QLatin1Char(s.fontSize)); }},
-    {"PointSize",
+    {"PointSize", true,
      [](const IniFile& f, const QString& k, StoredSettings& s) { s.pointSize = readText(f, k, "24"); },
      [](const StoredSettings& s) { return s.pointSize; }},
-    {"Checksum",
+    {"Checksum", true,
      [](const IniFile& f, const QString& k, StoredSettings& s) { s.checksum = f.readBool(kSettingsSection, k, false); },
      [](const StoredSettings& s) { return yesNo(s.checksum); }},
-    {"Data",
+    {"Data", true,
      [](const IniFile& f, const QString& k, StoredSettings& s) { s.data = readText(f, k, "71234567890"); },
      [](const StoredSettings& s) { return s.data; }},
-    {"Resolution",
+    {"Resolution", true,
      [](const IniFile& f, const QString& k, StoredSettings& s) { s.resolution = choose(readText(f, k, "600"), kResolutions); },
      [](const StoredSettings& s) { return QString::number(s.resolution); }},
-    {"Format",
+    {"Format", true,
      [](const IniFile& f, const QString& k, StoredSettings& s) { s.formatIndex = choose(readText(f, k, "gif"), kFormats); },
      [](const StoredSettings& s) {
          return QString::fromLatin1(kFormats[s.formatIndex >= 1 && s.formatIndex <= 3 ? s.formatIndex - 1 : 3].first);
      }},
-    {"LabelSize",
+    {"LabelSize", true,
      [](const IniFile& f, const QString& k, StoredSettings& s) {
          const int size = f.readInteger(kSettingsSection, k, 4);
          s.labelSize = size >= 1 && size <= 8 ? size : 9;
      },
      [](const StoredSettings& s) { return QString::number(s.labelSize); }},
-    {"LabelExplain",
+    {"LabelExplain", true,
      [](const IniFile& f, const QString& k, StoredSettings& s) { s.labelExplain = f.readBool(kSettingsSection, k, true); },
      [](const StoredSettings& s) { return yesNo(s.labelExplain); }},
+    {"LabelFill", false,
+     [](const IniFile& f, const QString& k, StoredSettings& s) { s.labelFill = f.readBool(kSettingsSection, k, false); },
+     [](const StoredSettings& s) { return yesNo(s.labelFill); }},
 };
+
+QString writeKeys(IniFile& file, const StoredSettings& settings, bool firstRunOnly)
+{
+    for (const Key& key : kKeys) {
+        if (firstRunOnly && !key.firstRun)
+            continue;
+        if (QString error = file.writeString(kSettingsSection, QLatin1String(key.name), key.text(settings));
+            !error.isEmpty())
+            return error;
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -93,19 +109,14 @@ StoredSettings ReadStoredSettings(const IniFile& file)
 
 QString WriteStoredSettings(IniFile& file, const StoredSettings& settings)
 {
-    for (const Key& key : kKeys) {
-        if (QString error = file.writeString(kSettingsSection, QLatin1String(key.name), key.text(settings));
-            !error.isEmpty())
-            return error;
-    }
-    return {};
+    return writeKeys(file, settings, false);
 }
 
 QString WriteFirstRunSettings(IniFile& file, const StoredSettings& settings, int monthStamp)
 {
     if (QString error = file.writeInteger(kSettingsSection, kCountKey, 1); !error.isEmpty())
         return error;
-    if (QString error = WriteStoredSettings(file, settings); !error.isEmpty())
+    if (QString error = writeKeys(file, settings, true); !error.isEmpty())
         return error;
     return file.writeInteger(kSettingsSection, kInstallMonthKey, monthStamp);
 }

@@ -21,6 +21,7 @@ struct StoredSettings {
     int formatIndex = 2;                            // "Format": the save dialog's filter, 1 bmp, 2 gif, 3 jpg, 4 png
     int labelSize = 4;                              // "LabelSize": 1 to 8 a stock, 9 the custom one
     bool labelExplain = true;                       // "LabelExplain"
+    bool labelFill = false;                         // "LabelFill": labels filled with the barcode
 
     bool operator==(const StoredSettings&) const = default;
 };
@@ -37,9 +38,10 @@ inline const QString kHintsOffKey = QStringLiteral("HintsOff");
 StoredSettings ReadStoredSettings(const IniFile& file);
 
 // Writes every choice, in the order of the key table ("Left" to
-// "LabelExplain"). Returns the first write's error and stops there; empty on
+// "LabelFill"). Returns the first write's error and stops there; empty on
 // success.
 QString WriteStoredSettings(IniFile& file, const StoredSettings& settings);
 
-// The first run's section: "Count" 1, the choices, then "InstDt".
+// The first run's section: "Count" 1, the choices of the first version (all
+// but "LabelFill", which the close adds), then "InstDt".
 QString WriteFirstRunSettings(IniFile& file, const StoredSettings& settings, int monthStamp);

@@ -11,19 +11,20 @@ pages=$(pdfinfo "$pdf" | awk '/^Pages:/ { print $2 }')
 [ "$pages" -ge 7 ]
 text=$(pdftotext "$pdf" - | tr -s " \n" "  ")  # captions may wrap
 for caption in "Make a Strivo" "Clip Board Warning" "Tip of the Day" "About" "Label Printing" \
-               "Convert to bmp, gif, jpg, or png" "Update"; do
-  grep -qF "$caption" <<<"$text" || { echo "the manual does not name '$caption'"; exit 1; }
+               "Convert to bmp, gif, jpg, or png" "Update" "Fill every label with this bar code" \
+               "--labels 5160 --sheet cartons.pdf"; do
+  grep -qF -- "$caption" <<<"$text" || { echo "the manual does not name '$caption'"; exit 1; }
 done
 for p in $(seq 1 "$pages"); do
   [ "$(pdftotext -f "$p" -l "$p" "$pdf" - | wc -w)" -gt 10 ] || { echo "page $p is empty"; exit 1; }
 done
 images=$(pdfimages -list "$pdf" | awk 'NR > 2' | wc -l)
-[ "$images" -ge 7 ] || { echo "only $images pictures in the manual"; exit 1; }
+[ "$images" -ge 8 ] || { echo "only $images pictures in the manual"; exit 1; }
 listing=$(chmls list "$chm")
 for page in index main barcodes copy sample export labels tips about commandline settings troubleshooting; do
   grep -q "/$page.html" <<<"$listing" || { echo "the help file lacks $page.html"; exit 1; }
 done
-for picture in main warning tip about labels export update; do
+for picture in main warning tip about labels export update sheet; do
   grep -q "/images/$picture.png" <<<"$listing" || { echo "the help file lacks $picture.png"; exit 1; }
 done
 /usr/bin/python3 "$(dirname "$0")/documents_layout.py" "$pdf" "$chm"

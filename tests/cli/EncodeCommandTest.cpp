@@ -104,6 +104,22 @@ const Case kCases[] = {
     {"export_points_not_whole", {"--export", "x.png", "--points", "2x", "12"}, 2, "", "*"},
     {"export_two_data", {"--export", "x.png", "12", "34"}, 2, "", "*"},
     {"export_and_sample", {"--export", "x.png", "--sample", "x.pdf", "12"}, 2, "", "*"},
+    {"labels_unknown_stock", {"--labels", "5159", "--sheet", "x.pdf", "12"}, 2, "", "*"},
+    {"labels_without_sheet", {"--labels", "5160", "12"}, 2, "", "*"},
+    {"sheet_without_labels", {"--sheet", "x.pdf", "12"}, 2, "", "*"},
+    {"sheet_unknown_extension", {"--labels", "5160", "--sheet", "x.doc", "12"}, 2, "", "*"},
+    {"sheet_without_extension", {"--labels", "5160", "--sheet", "pdf", "12"}, 2, "", "*"},
+    {"labels_without_data", {"--labels", "5160", "--sheet", "x.pdf"}, 2, "", "*"},
+    {"labels_with_export", {"--labels", "5160", "--sheet", "x.pdf", "--export", "x.png", "12"}, 2, "", "*"},
+    {"labels_with_digits", {"--labels", "5160", "--sheet", "x.rtf", "--digits", "12"}, 2, "", "*"},
+    {"family_with_labels", {"--family", "--labels", "5160", "--sheet", "x.rtf"}, 2, "", "*"},
+    // 5164 has six labels a sheet, 5167 eighty.
+    {"first_past_the_sheet", {"--labels", "5164", "--sheet", "x.pdf", "--first", "7", "12"}, 2, "", "*"},
+    {"first_zero", {"--labels", "5167", "--sheet", "x.pdf", "--first", "0", "12"}, 2, "", "*"},
+    {"copies_zero", {"--labels", "5167", "--sheet", "x.pdf", "--copies", "0", "12"}, 2, "", "*"},
+    {"first_without_labels", {"--first", "2", "12"}, 2, "", "*"},
+    {"copies_without_labels", {"--copies", "2", "12"}, 2, "", "*"},
+    {"outlines_without_labels", {"--outlines", "12"}, 2, "", "*"},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }

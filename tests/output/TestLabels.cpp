@@ -1,8 +1,12 @@
 #include "FakeDesktop.h"
 #include "PdfTools.h"
+#include "ProgramRun.h"
+#include "PublishedSheets.h"
 
 #include "app/Program.h"
+#include "settings/IniFile.h"
 #include "app/Strivo.h"
+#include "output/BarcodeFonts.h"
 #include "output/LabelTemplates.h"
 #include "output/labels.h"
 
@@ -11,6 +15,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,24 +28,6 @@
 
 namespace {
 
-// The sheets as the label makers publish them, in inches (not the template
-// table): left and top margin, horizontal and vertical pitch, label size.
-struct Sheet {
-    const char* file;
-    int columns, rows;
-    double left, top, hPitch, vPitch, width, height;
-};
-const Sheet kSheets[] = {
-    {"quenly167.rtf", 4, 20, 0.28125, 0.5, 2.0625, 0.5, 1.75, 0.5},
-    {"quenly570.rtf", 4, 8, 0.46875, 0.5, 1.9375, 1.25, 1.75, 1.25},
-    {"quenly060.rtf", 3, 10, 0.1875, 0.5, 2.75, 1.0, 2.625, 1.0},
-    {"quenly161.rtf", 2, 10, 0.15625, 0.5, 4.1875, 1.0, 4.0, 1.0},
-    {"quenly162.rtf", 2, 7, 0.15625, 5.0 / 6, 4.1875, 4.0 / 3, 4.0, 4.0 / 3},
-    {"quenly197.rtf", 2, 6, 0.1875, 1.0, 4.125, 1.5, 4.0, 1.5},
-    {"quenly163.rtf", 2, 5, 0.15625, 0.5, 4.1875, 2.0, 4.0, 2.0},
-    {"quenly164.rtf", 2, 3, 0.15625, 0.5, 4.1875, 10.0 / 3, 4.0, 10.0 / 3},
-};
-
 constexpr double kHalfMillimetre = 72 / 25.4 / 2;  // in points
 
 const char* const kExplain = "To add your bar code to a label, place\nthe cursor in any label on the form,\n"
@@ -47,7 +35,7 @@ const char* const kExplain = "To add your bar code to a label, place\nthe cursor
 
 }  // namespace
 
-class TestLabels : public QObject {
+class TestLabels : public QObject, private ProgramRun {
     Q_OBJECT
 
 private slots:
@@ -61,6 +49,12 @@ private slots:
     void missingTemplateWarns_data();
     void missingTemplateWarns();
     void returnCopiesNothing();
+    void stocksShowTheirSheets();
+    void fillWritesAndOpensACopy_data();
+    void fillWritesAndOpensACopy();
+    void filledSheetPrintsEveryLabel();
+    void fillIsForSuppliedStocksOnly();
+    void fillIsRemembered();
 
 private:
     void make()
@@ -92,8 +86,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<FakeDesktop> desktop;
-    std::unique_ptr<Program> program;
-    TForm1* form = nullptr;
+    TForm1* form = nullptr;  // the main window of ProgramRun's program
     TForm3* dialog = nullptr;
     QPoint dialogPos;
 };
@@ -135,7 +128,7 @@ void TestLabels::templatesPutEveryLabelInPlace()
         documents << path;
     }
     const QStringList pdfs = convertToPdfs(documents, dir->path());
-    for (const Sheet& sheet : kSheets) {
+    for (const PublishedSheet& sheet : kPublishedSheets) {
         const QString pdf = pdfs.at(documents.indexOf(dir->filePath(sheet.file)));
         QVERIFY2(!pdf.isEmpty(), sheet.file);
         QCOMPARE(pdfPageCount(pdf), 1);
@@ -236,6 +229,159 @@ void TestLabels::returnCopiesNothing()
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("old content"));
     QVERIFY(desktop->openedUrls.isEmpty());
     QVERIFY(desktop->warnings.isEmpty());
+}
+
+// The dialog's rows come from the sheet table: size, labels a sheet, number.
+void TestLabels::stocksShowTheirSheets()
+{
+    const char* const rows[][3] = {
+        {"1.75 x 0.50", "80", "5167"}, {"1.75 x 1.25", "32", "6570"}, {"2.625 x 1.00", "30", "5160"},
+        {"4.00 x 1.00", "20", "5161"}, {"4.00 x 1.33", "14", "5162"}, {"4.00 x 1.50", "12", "5197"},
+        {"4.00 x 2.00", "10", "5163"}, {"4.00 x 3.33", "6", "5164"}, {"Custom", "User defined", "---"},
+    };
+    const QList<QLabel*> counts = dialog->GroupBox1->findChildren<QLabel*>();
+    const QList<QLabel*> numbers = dialog->GroupBox2->findChildren<QLabel*>();
+    QCOMPARE(counts.size(), 9);
+    QCOMPARE(numbers.size(), 9);
+    for (int i = 0; i < 9; ++i) {
+        QCOMPARE(dialog->findChild<QRadioButton*>(QStringLiteral("L%1").arg(i + 1))->text(), QString(rows[i][0]));
+        QCOMPARE(counts[i]->text(), QString(rows[i][1]));
+        QCOMPARE(numbers[i]->text(), QString(rows[i][2]));
+    }
+    QCOMPARE(dialog->LabelFill->text(), QStringLiteral("Fill every label with this bar code"));
+    QCOMPARE(dialog->LabelFill->toolTip(),
+             QStringLiteral("Open a copy of the template with the bar code already in every label"));
+    QVERIFY(!dialog->LabelFill->isChecked());
+}
+
+void TestLabels::fillWritesAndOpensACopy_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("labels");
+    QTest::addColumn<int>("halfPoints");
+    // {-CYo¡} is 6.5 em wide: a 1.75 in label less 1/16 in at each side
+    // takes it at 18 points, not the 24 chosen, and the half-inch label of
+    // 5167 at 16, with the digits under the bars; the others take 24.
+    QTest::addRow("L1") << "L1" << "labels-5167.rtf" << 80 << 32;
+    QTest::addRow("L2") << "L2" << "labels-6570.rtf" << 32 << 36;
+    QTest::addRow("L3") << "L3" << "labels-5160.rtf" << 30 << 48;
+    QTest::addRow("L4") << "L4" << "labels-5161.rtf" << 20 << 48;
+    QTest::addRow("L5") << "L5" << "labels-5162.rtf" << 14 << 48;
+    QTest::addRow("L6") << "L6" << "labels-5197.rtf" << 12 << 48;
+    QTest::addRow("L7") << "L7" << "labels-5163.rtf" << 10 << 48;
+    QTest::addRow("L8") << "L8" << "labels-5164.rtf" << 6 << 48;
+}
+
+// Ticked, Print Labels copies the barcode as before, writes the stock's
+// filled sheet into the data folder in place of the last one, and opens it
+// without the paste explanation; the supplied templates stay as they are.
+void TestLabels::fillWritesAndOpensACopy()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, file);
+    QFETCH(int, labels);
+    QFETCH(int, halfPoints);
+    installTemplates();
+    QFile stale(folder() + "/" + file);
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.write("an older sheet");
+    stale.close();
+    make();
+    inDialog([&] {
+        dialog->findChild<QRadioButton*>(button)->setChecked(true);
+        dialog->ExplainPaste->setChecked(true);
+        dialog->LabelFill->setChecked(true);
+        dialog->PrintLabels->click();
+    });
+    QCOMPARE(desktop->openedUrls, QList<QUrl>{QUrl::fromLocalFile(folder() + "/" + file)});
+    QVERIFY(desktop->warnings.isEmpty());
+    QVERIFY(desktop->errors.isEmpty());
+    QCOMPARE(QApplication::clipboard()->text(), u"{-CYo¡}"_qs);
+    QFile filled(folder() + "/" + file);
+    QVERIFY(filled.open(QIODevice::ReadOnly));
+    const QByteArray rtf = filled.readAll();
+    QVERIFY(rtf.contains("{\\f1\\fnil\\fcharset0 Strivo 25i d HR;}"));
+    QCOMPARE(rtf.count(QByteArray("{\\f1\\fs") + QByteArray::number(halfPoints) + " \\{-CYo\\'a1\\}}"), labels);
+    QCOMPARE(rtf.count("\\f1"), labels + 1);
+    for (const LabelSheet& sheet : kLabelSheets) {
+        QFile supplied(folder() + "/" + QString::fromLatin1(sheet.file.data(), qsizetype(sheet.file.size())));
+        QVERIFY(supplied.open(QIODevice::ReadOnly));
+        QCOMPARE(supplied.readAll(), QByteArray(LabelTemplateRtf(sheet).c_str()));
+    }
+}
+
+// A filled sheet as the word processor prints it: the barcode in every
+// label, in the middle of each label of the sheet.
+void TestLabels::filledSheetPrintsEveryLabel()
+{
+    QDir().mkpath(folder());
+    make();
+    inDialog([&] {
+        dialog->L3->setChecked(true);
+        dialog->LabelFill->setChecked(true);
+        dialog->PrintLabels->click();
+    });
+    const QString pdf = convertToPdf(folder() + "/labels-5160.rtf", dir->path(), barcodeFontFolder());
+    QVERIFY(!pdf.isEmpty());
+    QCOMPARE(pdfPageCount(pdf), 1);
+    const QList<PdfWord> words = pdfWords(pdf);
+    const PublishedSheet& sheet = kPublishedSheets[2];
+    QCOMPARE(words.size(), 30);
+    for (int label = 0; label < 30; ++label) {
+        const bool found = std::any_of(words.begin(), words.end(), [&](const PdfWord& w) {
+            return w.text == u"{-CYo¡}"_qs && qAbs(w.box.center().x() - 72 * sheet.centreX(label)) <= kHalfMillimetre;
+        });
+        QVERIFY2(found, qPrintable(QStringLiteral("label %1").arg(label + 1)));
+    }
+}
+
+// The custom template has no table to fill: the box is off for it, and
+// ticked before, it leaves the custom template to open as before.
+void TestLabels::fillIsForSuppliedStocksOnly()
+{
+    installTemplates();
+    QFile custom(folder() + "/custom.rtf");
+    QVERIFY(custom.open(QIODevice::WriteOnly));
+    custom.close();
+    make();
+    inDialog([&] {
+        dialog->LabelFill->setChecked(true);
+        dialog->L9->setChecked(true);
+        QVERIFY(!dialog->LabelFill->isEnabled());
+        dialog->ExplainPaste->setChecked(false);
+        dialog->PrintLabels->click();
+    });
+    QCOMPARE(desktop->openedUrls, QList<QUrl>{QUrl::fromLocalFile(folder() + "/custom.rtf")});
+    QCOMPARE(QDir(folder()).entryList({"labels-*"}), QStringList());
+    dialog->L2->setChecked(true);
+    QVERIFY(dialog->LabelFill->isEnabled());
+}
+
+// The box's state goes into the settings file as LabelFill at close and
+// comes back at the next start.
+void TestLabels::fillIsRemembered()
+{
+    cleanup();
+    dir = std::make_unique<QTemporaryDir>();
+    desktop = std::make_unique<FakeDesktop>();
+    desktop->documents = dir->path();
+    QDir().mkpath(folder());
+    const QString settings = folder() + "/strivotips.ini";
+    QFile file(settings);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[TipoftheDay]\nEnabled=0\n[Settings]\nCount=3\nLabelFill=1\n");
+    file.close();
+    start(*desktop);
+    QVERIFY(program->Form3.LabelFill->isChecked());
+    program->Form3.LabelFill->setChecked(false);
+    stop();
+    QCOMPARE(IniFile(settings).readString("Settings", "LabelFill", "absent"), QStringLiteral("0"));
+    start(*desktop);
+    QVERIFY(!program->Form3.LabelFill->isChecked());
+    program->Form3.LabelFill->setChecked(true);
+    stop();
+    QCOMPARE(IniFile(settings).readString("Settings", "LabelFill", "absent"), QStringLiteral("1"));
 }
 
 QTEST_MAIN(TestLabels)

@@ -57,9 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ReadCase{"missing_keys", "Count=3\n", with([](StoredSettings&) {})},
         ReadCase{"every_key", "Left=0x20\nTop=-40\nType=I\nBearer=1\nFontSize=B\nPointSize=18\nChecksum=1\nData=55\n"
-                              "Resolution=1200\nFormat=bmp\nLabelSize=3\nLabelExplain=0\n",
+                              "Resolution=1200\nFormat=bmp\nLabelSize=3\nLabelExplain=0\nLabelFill=1\n",
                  with([](StoredSettings& s) {
-                     s = {QPoint(32, -40), 'I', true, 'B', QStringLiteral("18"), true, QStringLiteral("55"), 1200, 1, 3, false};
+                     s = {QPoint(32, -40), 'I', true, 'B', QStringLiteral("18"), true, QStringLiteral("55"), 1200, 1, 3, false, true};
                  })},
         ReadCase{"odd_values", "Type=h\nFontSize=Z\nResolution=450\nFormat=tif\nLabelSize=12\nPointSize=abc\n",
                  with([](StoredSettings& s) {
@@ -96,7 +96,7 @@ TEST_F(SettingsFileTest, WritesEachChoiceInItsOneFormInTheKeyOrder)
     ASSERT_EQ(WriteStoredSettings(ini, settings), QString());
     EXPECT_EQ(contents(), "[TipoftheDay]\nEnabled=1\n[Settings]\nHintsOff=1\nFormat=png\n"
                           "Left=12\nTop=34\nType=H\nBearer=0\nFontSize=C\nPointSize=24\nChecksum=0\nData=Café 12\n"
-                          "Resolution=600\nLabelSize=4\nLabelExplain=1\n");
+                          "Resolution=600\nLabelSize=4\nLabelExplain=1\nLabelFill=0\n");
     StoredSettings back = settings;
     back.formatIndex = 4;
     EXPECT_EQ(ReadStoredSettings(IniFile(path)), back);
