@@ -168,8 +168,11 @@ QLayout* TForm1::buildSmallButtons()
                          QStringLiteral("Show the next Tip of the Day now"));
     SpeedButton2 = named(new QToolButton, "SpeedButton2", QStringLiteral("About this program"));
     SpeedButton2->setAutoRaise(true);
-    SpeedButton2->setIcon(QIcon::fromTheme(QStringLiteral("help-about"),
-                                           QIcon(QStringLiteral(":/icons/about.png"))));
+    // The bundled picture is decoded only where the desktop's theme has none.
+    QIcon about = QIcon::fromTheme(QStringLiteral("help-about"));
+    if (about.isNull() || about.availableSizes().isEmpty())
+        about = QIcon(QStringLiteral(":/icons/about.png"));
+    SpeedButton2->setIcon(about);
     HelpButtonClick = named(new QPushButton(QStringLiteral("&Help")), "HelpButtonClick",
                             QStringLiteral("Complete help manual"));
     smallButtons->addWidget(SpeedButton1);

@@ -18,7 +18,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Strivo"));
     QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
 
-    loadBarcodeFonts();
+    // The window shows no barcode until Make: each family is loaded when
+    // first used, not all 25 before the window is drawn.
+    loadBarcodeFontsWhenUsed();
     SystemDesktop desktop;
     try {
         Program program(desktop);

@@ -1,5 +1,6 @@
 #include "info/About.h"
 
+#include "info/PictureLabel.h"
 #include "platform/Desktop.h"
 #include "platform/Placement.h"
 #include "platform/Vendor.h"
@@ -46,11 +47,10 @@ TForm2::TForm2(Desktop& desktop, QWidget* mainWindow, QWidget* input)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("About"));
-    const QPixmap picture(QStringLiteral(":/info/about.png"));
-    setFixedSize(picture.size());
-    Image1 = new QLabel(this);
+    const QString picture = QStringLiteral(":/info/about.png");
+    setFixedSize(PictureLabel::sizeOf(picture));
+    Image1 = new PictureLabel(picture, this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(picture);
     Image1->setGeometry(rect());
 
     StaticText7 = line(this, "StaticText7", QStringLiteral("Strivo Utility"), QRect(20, 18, 380, 24));

@@ -1,5 +1,6 @@
 #include "info/tips.h"
 
+#include "info/PictureLabel.h"
 #include "settings/DataFolder.h"
 #include "settings/IniFile.h"
 #include "settings/TipsSection.h"
@@ -8,7 +9,6 @@
 
 #include <QIcon>
 #include <QLabel>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -33,12 +33,11 @@ TTip::TTip(Desktop& desktop, QWidget* mainWindow)
 {
     setObjectName(QStringLiteral("Tip"));
     setWindowTitle(QStringLiteral("Tip of the Day"));
-    const QPixmap picture(QStringLiteral(":/info/tip.png"));
-    setFixedSize(picture.size());
+    const QString picture = QStringLiteral(":/info/tip.png");
+    setFixedSize(PictureLabel::sizeOf(picture));
 
-    Image1 = new QLabel(this);
+    Image1 = new PictureLabel(picture, this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(picture);
     Image1->setGeometry(rect());
 
     Memo1 = new QPlainTextEdit(QStringLiteral("A helpfull hint goes here."), this);

@@ -1,5 +1,6 @@
 #include "info/update.h"
 
+#include "info/PictureLabel.h"
 #include "platform/Desktop.h"
 #include "platform/Placement.h"
 #include "platform/Vendor.h"
@@ -23,9 +24,8 @@ TForm4::TForm4(Desktop& desktop, QWidget* mainWindow, QWidget* input)
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    Image1 = new QLabel;
+    Image1 = new PictureLabel(QStringLiteral(":/info/update.png"));
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(QPixmap(QStringLiteral(":/info/update.png")));
     auto* lines = new QVBoxLayout(Image1);
     lines->setContentsMargins(150, 8, 8, 8);
     const char* const texts[][2] = {{"StaticText4", "Updates are available at a 50% discount"},

@@ -7,9 +7,12 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
+#include <QMutex>
 #include <QSet>
 
 #include <algorithm>
+#include <atomic>
 
 #include <fontconfig/fontconfig.h>
 
@@ -114,6 +117,64 @@ bool loadedByThisProcess(const QString& path)
     return false;
 }
 
+// The own copies and which of them to load, once the installed ones that
+// differ are hidden. Qt reads the font list once and again only when its
+// application fonts change; it may have read it already under the old rules.
+FontCopyChoice chooseAndHide(const QString& folder)
+{
+    const QList<FontFileCopy> own = ownCopies(folder);
+    FontCopyChoice choice = chooseFontCopies(own, installedCopies(own));
+    if (!choice.hidden.isEmpty() && hideFromThisProcess(choice.hidden)) {
+        const int id = QFontDatabase::addApplicationFont(own.constFirst().path);
+        QFontDatabase::removeApplicationFont(id);
+    }
+    return choice;
+}
+
+void addOnce(const QString& path)
+{
+    if (!loadedByThisProcess(path))
+        QFontDatabase::addApplicationFont(path);
+}
+
+// What loadBarcodeFontsWhenUsed leaves for later. Hiding makes a new
+// fontconfig configuration, which would lose the fonts loaded before it: the
+// choice is made once, for every family, before the first one is loaded.
+struct LaterFonts {
+    std::atomic<bool> pending = false;  // read without the lock by every barcodeFont()
+    QMutex lock;
+    bool choosing = false;  // the choice is still to be made, from the own copies in folder
+    QString folder;
+    QHash<QString, QString> toLoad;  // family key -> own file
+};
+
+LaterFonts& laterFonts()
+{
+    static LaterFonts later;
+    return later;
+}
+
+void loadWhenFirstUsed(const QString& family)
+{
+    LaterFonts& later = laterFonts();
+    if (!later.pending.load(std::memory_order_acquire))
+        return;
+    const QMutexLocker locked(&later.lock);
+    if (later.choosing) {
+        later.choosing = false;
+        const FontCopyChoice choice = chooseAndHide(later.folder);
+        for (const FontFileCopy& copy : choice.used) {
+            if (choice.added.contains(copy.path))
+                later.toLoad.insert(familyKey(copy.family), copy.path);
+        }
+    }
+    if (const auto found = later.toLoad.constFind(familyKey(family)); found != later.toLoad.constEnd()) {
+        addOnce(*found);
+        later.toLoad.erase(found);
+    }
+    later.pending.store(!later.toLoad.isEmpty(), std::memory_order_release);
+}
+
 }  // namespace
 
 QString barcodeFontFolder()
@@ -165,22 +226,31 @@ FontCopyChoice chooseFontCopies(const QList<FontFileCopy>& own, const QList<Font
 
 QStringList loadBarcodeFonts(const QString& folder)
 {
-    const QList<FontFileCopy> own = ownCopies(folder);
-    const FontCopyChoice choice = chooseFontCopies(own, installedCopies(own));
-    if (!choice.hidden.isEmpty() && hideFromThisProcess(choice.hidden)) {
-        // Qt reads the font list once and again only when its application
-        // fonts change; it may have read it already under the old rules.
-        const int id = QFontDatabase::addApplicationFont(own.constFirst().path);
-        QFontDatabase::removeApplicationFont(id);
+    {
+        // Everything now: nothing is left for later.
+        LaterFonts& later = laterFonts();
+        const QMutexLocker locked(&later.lock);
+        later.choosing = false;
+        later.toLoad.clear();
+        later.pending = false;
     }
-    for (const QString& path : choice.added) {
-        if (!loadedByThisProcess(path))
-            QFontDatabase::addApplicationFont(path);
-    }
+    const FontCopyChoice choice = chooseAndHide(folder);
+    for (const QString& path : choice.added)
+        addOnce(path);
     QStringList families;
     for (const FontFileCopy& copy : choice.used)
         families.append(copy.family);
     return families;
+}
+
+void loadBarcodeFontsWhenUsed(const QString& folder)
+{
+    LaterFonts& later = laterFonts();
+    const QMutexLocker locked(&later.lock);
+    later.choosing = true;
+    later.folder = folder;
+    later.toLoad.clear();
+    later.pending = true;
 }
 
 QStringList fontFilesOffering(const QString& family)
@@ -202,6 +272,7 @@ QStringList fontFilesOffering(const QString& family)
 
 QFont barcodeFont(const QString& family, int pointSize)
 {
+    loadWhenFirstUsed(family);
     QFont font(family);
     if (pointSize > 0)
         font.setPointSize(pointSize);

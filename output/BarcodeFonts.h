@@ -19,6 +19,14 @@ QString barcodeFontFolder();
 // the families available.
 QStringList loadBarcodeFonts(const QString& folder = barcodeFontFolder());
 
+// The same rule, applied when the families are used: the first barcodeFont()
+// chooses the copies of every family and hides the installed ones that
+// differ, and each family is loaded the first time barcodeFont() is asked for
+// it. For the program, whose window shows no barcode before Make and which
+// may never use most families: its start reads none of the font files. Call
+// where loadBarcodeFonts would be called, instead of it.
+void loadBarcodeFontsWhenUsed(const QString& folder = barcodeFontFolder());
+
 // The font files fontconfig offers for a family in this process, its own
 // loaded copies included.
 QStringList fontFilesOffering(const QString& family);
@@ -44,7 +52,8 @@ struct FontCopyChoice {
 // compares them, ignoring case and spaces.
 FontCopyChoice chooseFontCopies(const QList<FontFileCopy>& own, const QList<FontFileCopy>& installed);
 
-// A barcode font at a point size, the same for every output. Unhinted: full
+// A barcode font at a point size, the same for every output, with its family
+// loaded first where loadBarcodeFontsWhenUsed left it for later. Unhinted: full
 // hinting merges thin bars at the smaller screen sizes. One bit deep: the
 // preview's glyph cache holds a copy of each glyph for every quarter-pixel
 // position it is drawn at (only full hinting turns that off), and at one bit

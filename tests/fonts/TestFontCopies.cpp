@@ -119,25 +119,38 @@ void TestFontCopies::eachFamilyHasOneFace_data()
 {
     QTest::addColumn<QList<Install>>("installs");
     QTest::addColumn<bool>("readFirst");
+    QTest::addColumn<bool>("whenUsed");
 
-    QTest::addRow("not installed") << QList<Install>{} << false;
-    QTest::addRow("installed by scripts/run") << QList<Install>{{kUserFonts, Copy::Same, Which::All}} << false;
+    QTest::addRow("not installed") << QList<Install>{} << false << false;
+    QTest::addRow("installed by scripts/run") << QList<Install>{{kUserFonts, Copy::Same, Which::All}} << false
+                                              << false;
     QTest::addRow("an earlier release installed") << QList<Install>{{kUserFonts, Copy::Earlier, Which::All}}
-                                                  << false;
+                                                  << false << false;
     // Qt has already listed the earlier faces when the program loads its own.
     QTest::addRow("an earlier release, font list read first")
-        << QList<Install>{{kUserFonts, Copy::Earlier, Which::All}} << true;
+        << QList<Install>{{kUserFonts, Copy::Earlier, Which::All}} << true << false;
     QTest::addRow("some the same, some earlier, some twice")
         << QList<Install>{{kUserFonts, Copy::Same, Which::Even},
                           {kUserFonts, Copy::Earlier, Which::Odd},
                           {kDotFonts, Copy::Same, Which::Even}}
-        << false;
+        << false << false;
+    // As the program loads them: each family when first used, after its
+    // window has been drawn with the desktop's fonts.
+    QTest::addRow("not installed, each when used") << QList<Install>{} << true << true;
+    QTest::addRow("an earlier release, each when used")
+        << QList<Install>{{kUserFonts, Copy::Earlier, Which::All}} << true << true;
+    QTest::addRow("some the same, some earlier, some twice, each when used")
+        << QList<Install>{{kUserFonts, Copy::Same, Which::Even},
+                          {kUserFonts, Copy::Earlier, Which::Odd},
+                          {kDotFonts, Copy::Same, Which::Even}}
+        << true << true;
 }
 
 void TestFontCopies::eachFamilyHasOneFace()
 {
     QFETCH(const QList<Install>, installs);
     QFETCH(const bool, readFirst);
+    QFETCH(const bool, whenUsed);
 
     const QDir own(QStringLiteral(STRIVO_FONT_DIR));
     const QStringList files = own.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name);
@@ -174,10 +187,15 @@ void TestFontCopies::eachFamilyHasOneFace()
     QStringList args{own.path()};
     if (readFirst)
         args << QStringLiteral("--read-first");
+    if (whenUsed)
+        args << QStringLiteral("--when-used");
     const std::optional<QString> output = run(QStringLiteral(FONT_FACES_PROGRAM), args, env);
     QVERIFY(output);
     QMap<QString, Face> faces;
+    std::optional<int> loadedBeforeUse;
     for (const QString& line : output->split(u'\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith(QStringLiteral("# loaded before use\t")))
+            loadedBeforeUse = line.section(u'\t', 1).toInt();
         if (line.startsWith(QStringLiteral("# Arial\t"))) {
             const QStringList fields = line.split(u'\t');
             QCOMPARE(fields.value(1), QStringLiteral("Liberation Sans"));
@@ -191,6 +209,8 @@ void TestFontCopies::eachFamilyHasOneFace()
     }
     QCOMPARE(faces.size(), 25);
     QVERIFY(output->contains(QStringLiteral("# Arial\t")));
+    // Loaded when used: none before.
+    QCOMPARE(loadedBeforeUse, whenUsed ? std::optional<int>(0) : std::nullopt);
 
     for (auto face = faces.cbegin(); face != faces.cend(); ++face) {
         const QString file = QString(face.key()).remove(u' ') + QStringLiteral("-Regular.ttf");

@@ -1,17 +1,43 @@
 // Loads the barcode fonts as the program does and prints, for each family,
 // the font files fontconfig offers this process and the revision of the face
-// Qt draws it with. usage: font_faces FONT_DIR [--read-first]
+// Qt draws it with. usage: font_faces FONT_DIR [--read-first] [--when-used]
 // --read-first: Qt reads the font list before the fonts are loaded.
+// --when-used: each family is loaded when first used, as in the program, and
+// the number of families loaded before any is used is printed first.
 #include "encoding/FontSelection.h"
 #include "output/BarcodeFonts.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QRawFont>
 #include <QtEndian>
 
 #include <cstdio>
+
+namespace {
+
+// Families for which fontconfig offers this process a file of the folder:
+// the ones it has loaded from there.
+int loadedFrom(const QString& folder)
+{
+    const QString own = QDir(folder).canonicalPath();
+    int loaded = 0;
+    for (const std::string& family : AllFontFamilies()) {
+        for (const QString& file : fontFilesOffering(QString::fromStdString(family))) {
+            if (QFileInfo(file).canonicalPath() == own) {
+                ++loaded;
+                break;
+            }
+        }
+    }
+    return loaded;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -23,17 +49,27 @@ int main(int argc, char** argv)
     }
     if (args.contains(QStringLiteral("--read-first")))
         std::printf("# %lld families before loading\n", static_cast<long long>(QFontDatabase::families().size()));
-    loadBarcodeFonts(args.at(1));
-    // The rest of the desktop's fonts and fontconfig's rules stay: Arial is
-    // still Liberation Sans.
+    if (args.contains(QStringLiteral("--when-used"))) {
+        loadBarcodeFontsWhenUsed(args.at(1));
+        std::printf("# loaded before use\t%d\n", loadedFrom(args.at(1)));
+    } else {
+        loadBarcodeFonts(args.at(1));
+    }
+    QHash<QString, quint32> revisions;
+    for (const std::string& name : AllFontFamilies()) {
+        const QString family = QString::fromStdString(name);
+        const QByteArray head = QRawFont::fromFont(barcodeFont(family, 24)).fontTable("head");
+        revisions.insert(family, head.size() >= 8 ? qFromBigEndian<quint32>(head.constData() + 4) : 0);
+    }
+    // Once every family is loaded: the rest of the desktop's fonts and
+    // fontconfig's rules stay (Arial is still Liberation Sans), and loading
+    // one family took no other's face away.
     std::printf("# Arial\t%s\t%s\n", qPrintable(QFontInfo(QFont(QStringLiteral("Arial"))).family()),
                 qPrintable(fontFilesOffering(QStringLiteral("Liberation Sans")).join(u'|')));
     for (const std::string& name : AllFontFamilies()) {
         const QString family = QString::fromStdString(name);
-        const QByteArray head = QRawFont::fromFont(barcodeFont(family, 24)).fontTable("head");
-        const quint32 revision = head.size() >= 8 ? qFromBigEndian<quint32>(head.constData() + 4) : 0;
         std::printf("%s\t%s\t%08x\n", qPrintable(family), qPrintable(fontFilesOffering(family).join(u'|')),
-                    revision);
+                    revisions.value(family));
     }
     return 0;
 }
