@@ -56,7 +56,8 @@ void TForm1::FormStart()
     SettingsFile = SettingsFilePath(m_desktop);
     DataFolderPresent = !DataFolder.isEmpty() && QFileInfo(DataFolder).isDir();
     if (!DataFolderPresent) {
-        const QString named = DataFolder.isEmpty() ? m_desktop.documentsFolder() + QStringLiteral("/Strivo/") : DataFolder;
+        const QString named =
+            DataFolder.isEmpty() ? m_desktop.documentsFolder() + QStringLiteral("/Strivo/") : DataFolder;
         warnAtMainWindow(QStringLiteral("The folder %1 is missing, please re-install this product.").arg(named));
     } else if (const QString error = loadSettings(); !error.isEmpty()) {
         // The window does not hold the user's settings: writing it back
@@ -162,7 +163,8 @@ void TForm1::startWithUpdateOffer()
     offer.StopUpdateRequested = false;
     offer.exec();
     activateWindow();
-    const std::optional<int> installMonth = InstallMonthAfterOffer(offer.StopUpdateRequested, MonthStamp(m_desktop.today()));
+    const std::optional<int> installMonth =
+        InstallMonthAfterOffer(offer.StopUpdateRequested, MonthStamp(m_desktop.today()));
     if (installMonth && SettingsLoaded) {
         IniFile file(SettingsFile);
         if (QString error = file.writeInteger(kSettingsSection, kInstallMonthKey, *installMonth); !error.isEmpty()) {
@@ -189,7 +191,8 @@ QString TForm1::FormClose()
     if (!DataFolderPresent || !SettingsLoaded)
         return {};
     IniFile file(SettingsFile);
-    if (QString error = file.writeBool(kTipOfTheDaySection, kTipsEnabledKey, TipCheckBox->isChecked()); !error.isEmpty())
+    if (QString error = file.writeBool(kTipOfTheDaySection, kTipsEnabledKey, TipCheckBox->isChecked());
+        !error.isEmpty())
         return error;
     return WriteStoredSettings(file, collectSettings());
 }

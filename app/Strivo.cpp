@@ -2,10 +2,10 @@
 
 #include "app/MainWindowText.h"
 
+#include "encoding/FontSelection.h"
 #include "info/About.h"
 #include "info/tips.h"
 #include "info/update.h"
-#include "encoding/FontSelection.h"
 #include "output/BarcodeFonts.h"
 #include "output/ClipboardCopy.h"
 #include "output/SamplePage.h"
@@ -33,7 +33,6 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
-
 
 using namespace mainwindow;
 
@@ -171,15 +170,15 @@ std::optional<BarcodeOptions> TForm1::readOptions()
 BarcodeOptions TForm1::readOptionsButSize() const
 {
     BarcodeOptions options;
-    options.kind = ITF14->isChecked()            ? BarcodeKind::Itf14
-                   : StandardButton->isChecked() ? BarcodeKind::Standard
-                                                 : BarcodeKind::HumanReadable;
+    options.kind = ITF14->isChecked() ? BarcodeKind::Itf14
+        : StandardButton->isChecked() ? BarcodeKind::Standard
+                                      : BarcodeKind::HumanReadable;
     options.bearer = BearerBox->isChecked();
-    options.height = SizeB->isChecked()   ? HeightLetter::B
-                     : SizeC->isChecked() ? HeightLetter::C
-                     : SizeD->isChecked() ? HeightLetter::D
-                     : SizeE->isChecked() ? HeightLetter::E
-                                          : HeightLetter::F;
+    options.height = SizeB->isChecked() ? HeightLetter::B
+        : SizeC->isChecked()            ? HeightLetter::C
+        : SizeD->isChecked()            ? HeightLetter::D
+        : SizeE->isChecked()            ? HeightLetter::E
+                                        : HeightLetter::F;
     options.checksum = CheckBox1->isChecked();
     return options;
 }
@@ -195,16 +194,14 @@ void TForm1::MakeBarCodeClickClick()
         return;
     const QString input = BarTextInput->text();
     const EncodeResult result = EncodeBarcode(
-        std::u16string_view(reinterpret_cast<const char16_t*>(input.utf16()), size_t(input.size())),
-        *options);
+        std::u16string_view(reinterpret_cast<const char16_t*>(input.utf16()), size_t(input.size())), *options);
     if (!result.ok()) {
         showPreviewMessage(QString::fromUtf8(result.error.data(), qsizetype(result.error.size())));
         return;
     }
     const QString fontString = QString::fromStdU16String(result.barcode.fontString);
     BarTextOut->setText(fontString);
-    const QFont font = barcodeFont(QString::fromStdString(SelectFontFamily(*options)),
-                                   options->pointSize);
+    const QFont font = barcodeFont(QString::fromStdString(SelectFontFamily(*options)), options->pointSize);
     // Cleared before the font changes, or the last barcode would be laid out
     // again in the new font only to be thrown away.
     BarCodeOut->clear();
@@ -246,12 +243,10 @@ bool TForm1::RestyleShownBarcode()
     const QString shown = BarTextOut->text();
     if (shown.isEmpty())
         return true;
-    QTextCursor found =
-        BarCodeOut->document()->find(shown, 0, QTextDocument::FindCaseSensitively);
+    QTextCursor found = BarCodeOut->document()->find(shown, 0, QTextDocument::FindCaseSensitively);
     if (found.isNull())
         return true;  // the user edited one of the boxes: nothing to re-style
-    applyCharFont(found, barcodeFont(QString::fromStdString(SelectFontFamily(*options)),
-                                     options->pointSize));
+    applyCharFont(found, barcodeFont(QString::fromStdString(SelectFontFamily(*options)), options->pointSize));
     return true;
 }
 
@@ -414,8 +409,7 @@ std::optional<ExportRequest> TForm1::exportRequest()
     const std::optional<BarcodeOptions> options = readOptions();
     if (!options)
         return std::nullopt;
-    return ExportRequest{BarTextOut->text(), QString::fromStdString(SelectFontFamily(*options)),
-                         options->pointSize};
+    return ExportRequest {BarTextOut->text(), QString::fromStdString(SelectFontFamily(*options)), options->pointSize};
 }
 
 void TForm1::PrintLabelsClick()

@@ -57,8 +57,8 @@ const char* const kPages[][2] = {
 // sits in the lowest kFooterPoints of the text area.
 QPageLayout manualPage()
 {
-    return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(72, 72, 72, 48),
-                       QPageLayout::Point);
+    return QPageLayout(
+        QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(72, 72, 72, 48), QPageLayout::Point);
 }
 constexpr qreal kFooterPoints = 24;
 constexpr qreal kBodyPoints = 10.5;
@@ -89,19 +89,16 @@ std::optional<QString> fitPictures(const QString& html, const QDir& folder, QSiz
         }
         if (size.width() > limit.width() || size.height() > limit.height())
             size.scale(limit, Qt::KeepAspectRatio);
-        result += html.mid(copied, match.capturedEnd() - copied) +
-                  QStringLiteral(" width=\"%1\" height=\"%2\" style=\"max-width: 100%; height: auto\"")
-                      .arg(std::floor(size.width()))
-                      .arg(std::floor(size.height()));
+        result += html.mid(copied, match.capturedEnd() - copied)
+            + QStringLiteral(" width=\"%1\" height=\"%2\" style=\"max-width: 100%; height: auto\"")
+                  .arg(std::floor(size.width()))
+                  .arg(std::floor(size.height()));
         copied = match.capturedEnd();
     }
     return result + html.mid(copied);
 }
 
-int pageOf(qreal y, qreal pageHeight)
-{
-    return int(std::floor(y / pageHeight));
-}
+int pageOf(qreal y, qreal pageHeight) { return int(std::floor(y / pageHeight)); }
 
 // Lays the whole document out afresh. Qt lays out a change only up to
 // where its lazy layout had got, which leaves later blocks without lines.
@@ -159,7 +156,7 @@ void printManual(QTextDocument& document, QPdfWriter& pdf, qreal footerHeight)
         painter.restore();
         painter.setFont(numberFont);
         painter.drawText(QRectF(0, page.height(), page.width(), footerHeight), Qt::AlignHCenter | Qt::AlignBottom,
-                         QString::number(index + 1));
+            QString::number(index + 1));
     }
 }
 
@@ -204,8 +201,8 @@ QImage filledSheetPicture()
     for (int label = 0; label < 4 * stock.columns; ++label) {
         const QString gtin = QStringLiteral("%1").arg(61414100041LL + 17 * label, 13, 10, QChar(u'0'));
         const EncodeResult result = EncodeBarcode(gtin.toStdU16String(), options);
-        SheetLabel content{QString::fromStdU16String(result.barcode.fontString), 0,
-                           QStringLiteral("Pallet %1").arg(label + 1)};
+        SheetLabel content {
+            QString::fromStdU16String(result.barcode.fontString), 0, QStringLiteral("Pallet %1").arg(label + 1)};
         content.pointSize = fitter.largestSize(stock, content.barcode, content.caption);
         PaintSheetLabel(painter, stock, label, content, fitter);
     }
@@ -242,8 +239,12 @@ int main(int argc, char* argv[])
     program.Form1.BarTextInput->setText(QStringLiteral("1234567890"));
     program.Form1.MakeBarCodeClick->click();
     const std::pair<QWidget*, const char*> windows[] = {
-        {&program.Form1, "main.png"},     {&program.WarningBox, "warning.png"}, {&program.Tip, "tip.png"},
-        {&program.Form2, "about.png"},    {&program.Form3, "labels.png"},       {&program.Convert2, "export.png"},
+        {&program.Form1, "main.png"},
+        {&program.WarningBox, "warning.png"},
+        {&program.Tip, "tip.png"},
+        {&program.Form2, "about.png"},
+        {&program.Form3, "labels.png"},
+        {&program.Convert2, "export.png"},
         {&program.Form4, "update.png"},
     };
     for (const auto& [window, name] : windows) {
@@ -263,8 +264,8 @@ int main(int argc, char* argv[])
     // the heading and the text around a picture.
     const QRectF column = manualPage().paintRect(QPageLayout::Point);
     const qreal pixelsPerPoint = QGuiApplication::primaryScreen()->logicalDotsPerInchY() / 72.0;
-    const QSizeF pictureLimit(column.width() * pixelsPerPoint,
-                              (column.height() - kFooterPoints) * 0.75 * pixelsPerPoint);
+    const QSizeF pictureLimit(
+        column.width() * pixelsPerPoint, (column.height() - kFooterPoints) * 0.75 * pixelsPerPoint);
 
     QString files;
     QString contents = QStringLiteral("<html><body><ul>\n");
@@ -281,8 +282,8 @@ int main(int argc, char* argv[])
                                    "<param name=\"Local\" value=\"%2\"></object>\n")
                         .arg(QString::fromLatin1(title), QString::fromLatin1(page));
         // The pages' bodies follow one another in the manual.
-        static const QRegularExpression body(QStringLiteral("<body>(.*)</body>"),
-                                             QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression body(
+            QStringLiteral("<body>(.*)</body>"), QRegularExpression::DotMatchesEverythingOption);
         manual += body.match(*html).captured(1);
     }
     for (const auto& [window, name] : windows)
@@ -290,10 +291,10 @@ int main(int argc, char* argv[])
     files += QStringLiteral("images/sheet.png\n");
     writeText(help + QStringLiteral("/toc.hhc"), contents + QStringLiteral("</ul></body></html>\n"));
     writeText(help + QStringLiteral("/strivo.hhp"),
-              QStringLiteral("[OPTIONS]\nCompatibility=1.1 or later\nCompiled file=strivo.chm\n"
-                             "Contents file=toc.hhc\nDefault topic=index.html\n"
-                             "Language=0x409 English (United States)\nTitle=Strivo Help\n\n[FILES]\n") +
-                  files);
+        QStringLiteral("[OPTIONS]\nCompatibility=1.1 or later\nCompiled file=strivo.chm\n"
+                       "Contents file=toc.hhc\nDefault topic=index.html\n"
+                       "Language=0x409 English (United States)\nTitle=Strivo Help\n\n[FILES]\n")
+            + files);
 
     QPdfWriter pdf(out.filePath(QStringLiteral("strivois.pdf")));
     pdf.setTitle(QStringLiteral("Strivo manual"));

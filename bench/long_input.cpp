@@ -22,9 +22,10 @@ namespace {
 
 double cpuSeconds()
 {
-    rusage usage{};
+    rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 // The share of one core the process uses while the event loop idles.
@@ -83,8 +84,9 @@ int main(int argc, char* argv[])
     const double again = timer.nsecsElapsed() / 1e9;
 
     std::printf("digits: %d\n", digits);
-    std::printf("Make returns in %.3f s (painted after %.3f s); a plain line edit takes the text in %.3f s: ratio %.2f\n",
-                make, makeAndPaint, plainSet, make / plainSet);
+    std::printf(
+        "Make returns in %.3f s (painted after %.3f s); a plain line edit takes the text in %.3f s: ratio %.2f\n", make,
+        makeAndPaint, plainSet, make / plainSet);
     std::printf("Make again over the shown barcode: %.3f s: ratio %.2f\n", again, again / plainSet);
     std::printf("idle: main window %.1f%% of a core, plain line edit %.1f%%\n", formIdle * 100, plainIdle * 100);
     return 0;

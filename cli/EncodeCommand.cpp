@@ -1,15 +1,15 @@
 #include "cli/EncodeCommand.h"
 
+#include "cli/EncodeRequest.h"
 #include "encoding/BarcodeEncoder.h"
 #include "encoding/FontSelection.h"
-#include "cli/EncodeRequest.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <optional>
-#include <string>
 #include <semaphore>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -57,13 +57,15 @@ private:
 // Encodes items into reused buffers, one output line each.
 class Encoder {
 public:
-    explicit Encoder(const Request& request) : m_request(request) {}
+    explicit Encoder(const Request& request)
+        : m_request(request)
+    {
+    }
 
     // Returns the error text, empty on success; a failed item gives an empty line.
     std::string_view encode(std::string_view item, OutputBuffer& output)
     {
-        return encodeDigits(std::size_t(FilterDigitsInto(item, digitRoom(item.size())) - m_digits.data()),
-                            output);
+        return encodeDigits(std::size_t(FilterDigitsInto(item, digitRoom(item.size())) - m_digits.data()), output);
     }
 
     // Room to filter n bytes into, and the check digit.
@@ -80,13 +82,12 @@ public:
         // Each font character takes at most two bytes of UTF-8; guards add six.
         char* const start = output.room(count + 16);
         char* out = start;
-        const std::string_view error =
-            EncodeDigitsWith(m_digits.data(), count, m_request.options, [&out](char16_t c) {
-                const bool ascii = c < 0x80;
-                out[0] = static_cast<char>(ascii ? c : 0xC0 | (c >> 6));
-                out[1] = static_cast<char>(0x80 | (c & 0x3F));
-                out += ascii ? 1 : 2;
-            });
+        const std::string_view error = EncodeDigitsWith(m_digits.data(), count, m_request.options, [&out](char16_t c) {
+            const bool ascii = c < 0x80;
+            out[0] = static_cast<char>(ascii ? c : 0xC0 | (c >> 6));
+            out[1] = static_cast<char>(0x80 | (c & 0x3F));
+            out += ascii ? 1 : 2;
+        });
         if (!error.empty())
             out = start;
         else if (m_request.print == Print::Digits)
@@ -103,7 +104,10 @@ private:
 // A run of whole lines of a batch, encoded on its own so that two runs can
 // share the work of a block.
 struct alignas(128) BatchPart {  // own cache lines: the two halves run side by side
-    explicit BatchPart(const Request& request) : encoder(request) {}
+    explicit BatchPart(const Request& request)
+        : encoder(request)
+    {
+    }
 
     void encodeLines(std::string_view text)
     {
@@ -137,7 +141,10 @@ struct alignas(128) BatchPart {  // own cache lines: the two halves run side by 
 // A second thread that runs one job at a time, kept for the whole batch.
 class HelperThread {
 public:
-    HelperThread() : m_thread([this] { run(); }) {}
+    HelperThread()
+        : m_thread([this] { run(); })
+    {
+    }
     ~HelperThread()
     {
         m_job = nullptr;
@@ -164,12 +171,10 @@ private:
     }
 
     std::function<void()> m_job;
-    std::binary_semaphore m_start{0};
-    std::binary_semaphore m_done{0};
+    std::binary_semaphore m_start {0};
+    std::binary_semaphore m_done {0};
     std::thread m_thread;  // last, so that it starts after the semaphores exist
 };
-
-
 
 int runBatch(const Request& request, std::FILE* in, std::FILE* out, std::FILE* err)
 {
@@ -195,8 +200,7 @@ int runBatch(const Request& request, std::FILE* in, std::FILE* out, std::FILE* e
     // halves encoded side by side.
     const auto encodeBlock = [&](std::string_view lines) {
         const std::size_t middle = lines.size() / 2;
-        const std::size_t cut = lines.size() >= kParallelBlock ? lines.find('\n', middle)
-                                                              : std::string_view::npos;
+        const std::size_t cut = lines.size() >= kParallelBlock ? lines.find('\n', middle) : std::string_view::npos;
         if (cut == std::string_view::npos || cut + 1 == lines.size()) {
             first.encodeLines(lines);
             finish(first);
@@ -230,8 +234,8 @@ int runBatch(const Request& request, std::FILE* in, std::FILE* out, std::FILE* e
         }
         encodeBlock(text.substr(0, lastNewline + 1));
         kept = text.size() - lastNewline - 1;
-        std::copy(block.begin() + std::ptrdiff_t(lastNewline + 1),
-                  block.begin() + std::ptrdiff_t(text.size()), block.begin());
+        std::copy(block.begin() + std::ptrdiff_t(lastNewline + 1), block.begin() + std::ptrdiff_t(text.size()),
+            block.begin());
     }
     const int readErrno = std::ferror(file) ? errno : 0;
     if (kept > 0 && !writeErrno)
@@ -245,8 +249,8 @@ int runBatch(const Request& request, std::FILE* in, std::FILE* out, std::FILE* e
 
 }  // namespace
 
-int RunEncodeCommand(int argc, const char* const* argv, std::FILE* in, std::FILE* out,
-                     std::FILE* err, const RenderLauncher& launchRender)
+int RunEncodeCommand(int argc, const char* const* argv, std::FILE* in, std::FILE* out, std::FILE* err,
+    const RenderLauncher& launchRender)
 {
     const ParsedRequest parsed = ParseEncodeRequest(argc, argv, out, err);
     if (!parsed.request)

@@ -10,5 +10,5 @@ using RenderLauncher = std::function<int(int argc, const char* const* argv)>;
 // strivo-encode: the encoder for scripts and batch work. Plain C++ so that
 // encoding a million lines never starts Qt. Returns the exit code: 0
 // success, 1 an item failed to encode (or output failed), 2 usage error.
-int RunEncodeCommand(int argc, const char* const* argv, std::FILE* in, std::FILE* out,
-                     std::FILE* err, const RenderLauncher& launchRender = {});
+int RunEncodeCommand(int argc, const char* const* argv, std::FILE* in, std::FILE* out, std::FILE* err,
+    const RenderLauncher& launchRender = {});

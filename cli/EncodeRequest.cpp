@@ -75,12 +75,23 @@ bool parseHeight(std::string_view value, HeightLetter& height)
     if (value.size() != 1)
         return false;
     switch (value[0] | 0x20) {
-    case 'b': height = HeightLetter::B; return true;
-    case 'c': height = HeightLetter::C; return true;
-    case 'd': height = HeightLetter::D; return true;
-    case 'e': height = HeightLetter::E; return true;
-    case 'f': height = HeightLetter::F; return true;
-    default: return false;
+    case 'b':
+        height = HeightLetter::B;
+        return true;
+    case 'c':
+        height = HeightLetter::C;
+        return true;
+    case 'd':
+        height = HeightLetter::D;
+        return true;
+    case 'e':
+        height = HeightLetter::E;
+        return true;
+    case 'f':
+        height = HeightLetter::F;
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -108,17 +119,14 @@ std::string suffixOf(std::string_view path)
     return suffix;
 }
 
-ParsedRequest usage(std::FILE* err, const std::string& problem)
-{
-    return {std::nullopt, UsageError(err, problem)};
-}
+ParsedRequest usage(std::FILE* err, const std::string& problem) { return {std::nullopt, UsageError(err, problem)}; }
 
 }  // namespace
 
 int UsageError(std::FILE* err, const std::string& problem)
 {
-    std::fprintf(err, "strivo-encode: %s\nstrivo-encode: Try 'strivo-encode --help' for more information.\n",
-                 problem.c_str());
+    std::fprintf(
+        err, "strivo-encode: %s\nstrivo-encode: Try 'strivo-encode --help' for more information.\n", problem.c_str());
     return 2;
 }
 
@@ -193,13 +201,10 @@ ParsedRequest ParseEncodeRequest(int argc, const char* const* argv, std::FILE* o
             value = argv[++i];
             return true;
         };
-        const auto needs = [&](const char* what) {
-            return usage(err, std::string(name) + " needs " + what);
-        };
+        const auto needs = [&](const char* what) { return usage(err, std::string(name) + " needs " + what); };
 
         if (name == "--help") {
-            std::fprintf(out, "%.*s\n%.*s", int(kUsage.size()), kUsage.data(), int(kHelp.size()),
-                         kHelp.data());
+            std::fprintf(out, "%.*s\n%.*s", int(kUsage.size()), kUsage.data(), int(kHelp.size()), kHelp.data());
             return {std::nullopt, FinishOutput(out, err)};
         }
         if (name == "--version") {
@@ -292,8 +297,8 @@ ParsedRequest ParseEncodeRequest(int argc, const char* const* argv, std::FILE* o
 
     // What the command would otherwise leave out without a word is an error.
     if (family) {
-        if (digits || request.batch || request.sample || request.exportPattern || request.labels ||
-            !request.data.empty())
+        if (digits || request.batch || request.sample || request.exportPattern || request.labels
+            || !request.data.empty())
             return usage(err, "--family takes no DATA, --batch, --digits, --sample, --export or --labels");
         request.print = Print::Family;
         return {request, 0};
@@ -322,8 +327,9 @@ ParsedRequest ParseEncodeRequest(int argc, const char* const* argv, std::FILE* o
             return usage(err, "--sheet needs a file name ending in .pdf or .rtf");
         const LabelSheet& stock = *FindLabelSheet(*request.labels);
         if (request.firstLabel > stock.labelsPerSheet())
-            return usage(err, "--first takes a label number from 1 to " + std::to_string(stock.labelsPerSheet()) +
-                                  " for " + *request.labels);
+            return usage(err,
+                "--first takes a label number from 1 to " + std::to_string(stock.labelsPerSheet()) + " for "
+                    + *request.labels);
     } else if (request.firstLabel != 1 || request.copies != 1 || request.outlines) {
         return usage(err, "--first, --copies and --outlines go with --labels");
     }

@@ -17,20 +17,20 @@ enum class Print { FontString, Digits, Family };
 inline constexpr int kMaxExportPoints = 200;
 
 struct Request {
-    BarcodeOptions options{.kind = BarcodeKind::Standard, .pointSize = 24};
+    BarcodeOptions options {.kind = BarcodeKind::Standard, .pointSize = 24};
     Print print = Print::FontString;
     std::optional<std::string> batch;
-    std::optional<std::string> sample;         // PDF path
+    std::optional<std::string> sample;  // PDF path
     std::string paper = "letter";
     std::optional<std::string> exportPattern;  // image path; with --batch %n and %d expand
     int dpi = 600;
     bool pointsGiven = false;
-    std::optional<std::string> labels;         // the label stock's product number
-    std::optional<std::string> sheet;          // its filled sheets: .pdf or .rtf
+    std::optional<std::string> labels;  // the label stock's product number
+    std::optional<std::string> sheet;  // its filled sheets: .pdf or .rtf
     int firstLabel = 1;
     int copies = 1;
     bool outlines = false;
-    std::vector<std::string_view> data;        // views of argv
+    std::vector<std::string_view> data;  // views of argv
 };
 
 // Copies of each code on a label sheet, at most.

@@ -41,17 +41,17 @@ public:
         const EncodeResult result = EncodeBarcode(data, m_request.options);
         if (!result.ok())
             return std::string(result.error);
-        SheetLabel label{QString::fromStdU16String(result.barcode.fontString), 0, caption};
+        SheetLabel label {QString::fromStdU16String(result.barcode.fontString), 0, caption};
         const int largest = m_fitter.largestSize(m_stock, label.barcode, caption);
         label.pointSize = m_request.pointsGiven ? m_request.options.pointSize : largest;
         if (label.pointSize > largest || label.pointSize < (m_request.pointsGiven ? 1 : kSmallestPoints)) {
-            return (caption.isEmpty() ? "the bar code does not fit a " : "the bar code and its caption do not fit a ") +
-                   LabelSizeCaption(m_stock) + " in label at " +
-                   std::to_string(m_request.pointsGiven ? m_request.options.pointSize : kSmallestPoints) + " points";
+            return (caption.isEmpty() ? "the bar code does not fit a " : "the bar code and its caption do not fit a ")
+                + LabelSizeCaption(m_stock) + " in label at "
+                + std::to_string(m_request.pointsGiven ? m_request.options.pointSize : kSmallestPoints) + " points";
         }
         if (!m_file) {
-            m_file = LabelSheetFile::create(m_path, *SheetFormatOf(m_path), m_stock, m_fitter,
-                                            {m_request.firstLabel, m_request.outlines});
+            m_file = LabelSheetFile::create(
+                m_path, *SheetFormatOf(m_path), m_stock, m_fitter, {m_request.firstLabel, m_request.outlines});
         }
         for (int copy = 0; copy < m_request.copies; ++copy) {
             if (!m_file->add(label)) {

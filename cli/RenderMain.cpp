@@ -84,7 +84,7 @@ bool readJobs(const Request& request, std::vector<ImageJob>& jobs, std::vector<I
             continue;
         }
         jobs.push_back({line, ExportFileName(*request.exportPattern, line, result.barcode.digits),
-                        QString::fromStdU16String(result.barcode.fontString)});
+            QString::fromStdU16String(result.barcode.fontString)});
     }
     const int readError = std::ferror(file) ? errno : 0;
     std::free(buffer);
@@ -116,13 +116,13 @@ int makeImages(const Request& request)
     const ExportScale scale = ExportScaleFor(request.dpi);
     // Each image's own extension decides its format.
     std::vector<QString> writeErrors(jobs.size());
-    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> next {0};
     const auto work = [&] {
         for (std::size_t i; (i = next++) < jobs.size();) {
             const QString path = QString::fromStdString(jobs[i].path);
             const std::optional<ImageFormat> format = ImageFormatForFileName(path);
-            const QImage image = renderer.render(TrimmedForExport(jobs[i].fontString), scale.left,
-                                                 scale.top, scale.bottom);
+            const QImage image =
+                renderer.render(TrimmedForExport(jobs[i].fontString), scale.left, scale.top, scale.bottom);
             writeErrors[i] = format ? WriteBarcodeImage(image, path, *format)
                                     : QStringLiteral("%1 does not end in .bmp, .gif, .jpg or .png").arg(path);
         }

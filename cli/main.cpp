@@ -21,7 +21,7 @@ int launchRenderer(int argc, const char* const* argv)
         const std::string path(self, std::size_t(length));
         helper = path.substr(0, path.rfind('/') + 1) + helper;
     }
-    std::vector<char*> args{const_cast<char*>(helper.c_str())};
+    std::vector<char*> args {const_cast<char*>(helper.c_str())};
     for (int i = 1; i < argc; ++i)
         args.push_back(const_cast<char*>(argv[i]));
     args.push_back(nullptr);

@@ -34,8 +34,7 @@ EncodeResult encodeBarcode(std::basic_string_view<Char> raw, const BarcodeOption
     std::size_t count = digits.size();
     digits.push_back('0');  // room for the check digit
     fontString.reserve(count / 2 + 6);
-    result.error = EncodeDigitsWith(digits.data(), count, options,
-                                    [&](char16_t c) { fontString.push_back(c); });
+    result.error = EncodeDigitsWith(digits.data(), count, options, [&](char16_t c) { fontString.push_back(c); });
     digits.resize(result.ok() ? count : 0);
     if (!result.ok())
         fontString.clear();
@@ -60,17 +59,12 @@ std::string FilterDigits(std::string_view raw)
 
 char* FilterDigitsInto(std::string_view raw, char* out) { return filterInto(raw, out); }
 
-
-
 EncodeResult EncodeBarcode(std::u16string_view raw, const BarcodeOptions& options)
 {
     return encodeBarcode(raw, options);
 }
 
-EncodeResult EncodeBarcode(std::string_view raw, const BarcodeOptions& options)
-{
-    return encodeBarcode(raw, options);
-}
+EncodeResult EncodeBarcode(std::string_view raw, const BarcodeOptions& options) { return encodeBarcode(raw, options); }
 
 char* WriteUtf8(std::u16string_view text, char* out)
 {

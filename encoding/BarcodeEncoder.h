@@ -21,14 +21,13 @@ struct BarcodeOptions {
 };
 
 struct BarcodeResult {
-    std::string digits;         // what was encoded, check digit included
+    std::string digits;  // what was encoded, check digit included
     std::u16string fontString;  // guards plus one character per digit pair
-    std::string fontFamily;     // filled by the caller from SelectFontFamily
+    std::string fontFamily;  // filled by the caller from SelectFontFamily
 };
 
 inline constexpr std::string_view kErrorNoData = "Error, no data to bar code";
-inline constexpr std::string_view kErrorItf14Length =
-    "Error, ITF-14 bar codes are 13 digits plus a checksum";
+inline constexpr std::string_view kErrorItf14Length = "Error, ITF-14 bar codes are 13 digits plus a checksum";
 inline constexpr std::string_view kErrorEvenCount = "Error, you must have an even number of digits";
 inline constexpr std::string_view kErrorOddWithChecksum =
     "Error, you must have an odd number of digits with a checksum";
@@ -69,10 +68,7 @@ inline char ComputeCheckDigit(std::string_view digits)
 
 // Font character of a digit pair 0..99: 33..122 for 00..89 and, skipping the
 // guard characters and 127..160, U+00A1..U+00AA (Windows-1252 161..170) for 90..99.
-constexpr char16_t EncodePair(int value)
-{
-    return static_cast<char16_t>(value < 90 ? value + 33 : value + 71);
-}
+constexpr char16_t EncodePair(int value) { return static_cast<char16_t>(value < 90 ? value + 33 : value + 71); }
 
 EncodeResult EncodeBarcode(std::u16string_view raw, const BarcodeOptions& options);
 EncodeResult EncodeBarcode(std::string_view raw, const BarcodeOptions& options);
@@ -84,8 +80,7 @@ EncodeResult EncodeBarcode(std::string_view raw, const BarcodeOptions& options);
 // received each character of the font string in order. Returns the error
 // text, empty on success.
 template <typename Emit>
-std::string_view EncodeDigitsWith(char* digits, std::size_t& count, const BarcodeOptions& options,
-                                  Emit&& emit)
+std::string_view EncodeDigitsWith(char* digits, std::size_t& count, const BarcodeOptions& options, Emit&& emit)
 {
     if (count == 0)
         return kErrorNoData;

@@ -5,11 +5,16 @@ namespace {
 char heightLetter(HeightLetter height)
 {
     switch (height) {
-    case HeightLetter::B: return 'b';
-    case HeightLetter::C: return 'c';
-    case HeightLetter::D: return 'd';
-    case HeightLetter::E: return 'e';
-    case HeightLetter::F: break;
+    case HeightLetter::B:
+        return 'b';
+    case HeightLetter::C:
+        return 'c';
+    case HeightLetter::D:
+        return 'd';
+    case HeightLetter::E:
+        return 'e';
+    case HeightLetter::F:
+        break;
     }
     return 'f';
 }
@@ -40,14 +45,10 @@ std::array<std::string, 25> AllFontFamilies()
     const struct {
         BarcodeKind kind;
         bool bearer;
-    } rows[] = {{BarcodeKind::Itf14, false},
-                {BarcodeKind::Standard, false},
-                {BarcodeKind::Standard, true},
-                {BarcodeKind::HumanReadable, false},
-                {BarcodeKind::HumanReadable, true}};
+    } rows[] = {{BarcodeKind::Itf14, false}, {BarcodeKind::Standard, false}, {BarcodeKind::Standard, true},
+        {BarcodeKind::HumanReadable, false}, {BarcodeKind::HumanReadable, true}};
     for (const auto& row : rows) {
-        for (HeightLetter h : {HeightLetter::B, HeightLetter::C, HeightLetter::D, HeightLetter::E,
-                               HeightLetter::F})
+        for (HeightLetter h : {HeightLetter::B, HeightLetter::C, HeightLetter::D, HeightLetter::E, HeightLetter::F})
             families[n++] = SelectFontFamily(row.kind, h, row.bearer);
     }
     return families;

@@ -33,8 +33,8 @@ QLabel* line(QWidget* parent, const char* name, const QString& text, QRect geome
 QString ManualPath()
 {
     // Installed beside the data: bin/../share/strivo/strivois.pdf.
-    const QString installed = QDir(QCoreApplication::applicationDirPath())
-                                  .absoluteFilePath(QStringLiteral("../share/strivo/strivois.pdf"));
+    const QString installed =
+        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../share/strivo/strivois.pdf"));
     return QFileInfo::exists(installed) ? QDir::cleanPath(installed)
                                         : QDir::current().absoluteFilePath(QStringLiteral("strivois.pdf"));
 }
@@ -84,8 +84,8 @@ TForm2::TForm2(Desktop& desktop, QWidget* mainWindow, QWidget* input)
     BitBtn2->setAutoDefault(false);
     BitBtn2->adjustSize();
     BitBtn2->move(14, height() - BitBtn2->height() - 8);
-    BitBtn1 = new QPushButton(QIcon::fromTheme(QStringLiteral("window-close"), QIcon(QStringLiteral(":/info/close.png"))),
-                              QString(), this);
+    BitBtn1 = new QPushButton(
+        QIcon::fromTheme(QStringLiteral("window-close"), QIcon(QStringLiteral(":/info/close.png"))), QString(), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setToolTip(QStringLiteral("Return to the program"));
     BitBtn1->setAutoDefault(false);

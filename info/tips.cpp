@@ -1,11 +1,11 @@
 #include "info/tips.h"
 
 #include "info/PictureLabel.h"
+#include "platform/Desktop.h"
+#include "platform/Placement.h"
 #include "settings/DataFolder.h"
 #include "settings/IniFile.h"
 #include "settings/TipsSection.h"
-#include "platform/Desktop.h"
-#include "platform/Placement.h"
 
 #include <QIcon>
 #include <QLabel>

@@ -29,10 +29,9 @@ TForm4::TForm4(Desktop& desktop, QWidget* mainWindow, QWidget* input)
     auto* lines = new QVBoxLayout(Image1);
     lines->setContentsMargins(150, 8, 8, 8);
     const char* const texts[][2] = {{"StaticText4", "Updates are available at a 50% discount"},
-                                    {"StaticText1", "and include one year of maintenance."},
-                                    {"StaticText2", "Would you like to visit our web site for"},
-                                    {"StaticText3", "more information on purchasing this"},
-                                    {"StaticText5", "update?"}};
+        {"StaticText1", "and include one year of maintenance."},
+        {"StaticText2", "Would you like to visit our web site for"},
+        {"StaticText3", "more information on purchasing this"}, {"StaticText5", "update?"}};
     QLabel** labels[] = {&StaticText4, &StaticText1, &StaticText2, &StaticText3, &StaticText5};
     for (int i = 0; i < 5; ++i) {
         *labels[i] = new QLabel(QString::fromLatin1(texts[i][1]));

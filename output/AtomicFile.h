@@ -20,7 +20,8 @@
 // forgets the reason when a write stops short, as it does when a disk fills.
 class AtomicFile : public QIODevice {
 public:
-    explicit AtomicFile(const QString& path) : m_path(path)
+    explicit AtomicFile(const QString& path)
+        : m_path(path)
     {
         // A link is followed, as writing through it would.
         const QFileInfo info(path);
@@ -52,13 +53,13 @@ public:
     {
         if (!m_reason.isEmpty() || m_fd < 0 || !flushBuffer())
             return failed();
-        struct stat written {};
+        struct stat written { };
         if (fstat(m_fd, &written) != 0)
             return fail(errno);
         if (written.st_size != m_written)
             return fail(EIO);
         // The old file's permissions carry over; a new file gets what the umask allows.
-        struct stat old {};
+        struct stat old { };
         const QByteArray target = QFile::encodeName(m_target);
         fchmod(m_fd, stat(target.constData(), &old) == 0 ? old.st_mode & 07777 : 0666 & ~umaskBits());
         if (sync && fsync(m_fd) != 0)

@@ -47,8 +47,8 @@ QList<FontFileCopy> ownCopies(const QString& folder)
     for (const QString& name : dir.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name)) {
         const QString path = dir.absoluteFilePath(name);
         int faces = 0;
-        FcPattern* pattern = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(QFile::encodeName(path).constData()),
-                                             0, nullptr, &faces);
+        FcPattern* pattern =
+            FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(QFile::encodeName(path).constData()), 0, nullptr, &faces);
         if (!pattern)
             continue;
         FcChar8* family = nullptr;
@@ -202,12 +202,11 @@ FontCopyChoice chooseFontCopies(const QList<FontFileCopy>& own, const QList<Font
         }
         // The own file itself where fontconfig lists it (a package), else
         // the first installed file with the same bytes.
-        auto kept = std::find_if(offered.cbegin(), offered.cend(),
-                                 [&](const FontFileCopy* other) { return other->path == mine.path; });
+        auto kept = std::find_if(
+            offered.cbegin(), offered.cend(), [&](const FontFileCopy* other) { return other->path == mine.path; });
         if (kept == offered.cend()) {
-            kept = std::find_if(offered.cbegin(), offered.cend(), [&](const FontFileCopy* other) {
-                return !mine.digest.isEmpty() && other->digest == mine.digest;
-            });
+            kept = std::find_if(offered.cbegin(), offered.cend(),
+                [&](const FontFileCopy* other) { return !mine.digest.isEmpty() && other->digest == mine.digest; });
         }
         const QString keptPath = kept == offered.cend() ? mine.path : (*kept)->path;
         for (const FontFileCopy* other : offered) {

@@ -40,8 +40,8 @@ struct FontFileCopy {
 
 // Which copy each family is used from.
 struct FontCopyChoice {
-    QStringList hidden;        // installed files this process must not see
-    QStringList added;         // own files to load for this process
+    QStringList hidden;  // installed files this process must not see
+    QStringList added;  // own files to load for this process
     QList<FontFileCopy> used;  // one per family, in the order of own
 };
 

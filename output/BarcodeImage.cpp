@@ -24,10 +24,14 @@ void setBit(uchar* row, int x) { row[x >> 3] |= uchar(0x80 >> (x & 7)); }
 ExportScale ExportScaleFor(int dpi)
 {
     switch (dpi) {
-    case 1200: return {1200, 160, 40, 60};
-    case 900: return {900, 120, 30, 40};
-    case 600: return {600, 80, 20, 20};
-    default: return {300, 40, 10, 10};
+    case 1200:
+        return {1200, 160, 40, 60};
+    case 900:
+        return {900, 120, 30, 40};
+    case 600:
+        return {600, 80, 20, 20};
+    default:
+        return {300, 40, 10, 10};
     }
 }
 
@@ -155,10 +159,14 @@ QImage DrawBarcodeImage(const QString& text, const QString& family, int pointSiz
 ImageFormat ImageFormatForFilter(int filterIndex)
 {
     switch (filterIndex) {
-    case 1: return ImageFormat::Bmp;
-    case 2: return ImageFormat::Gif;
-    case 3: return ImageFormat::Jpeg;
-    default: return ImageFormat::Png;
+    case 1:
+        return ImageFormat::Bmp;
+    case 2:
+        return ImageFormat::Gif;
+    case 3:
+        return ImageFormat::Jpeg;
+    default:
+        return ImageFormat::Png;
     }
 }
 
@@ -181,10 +189,14 @@ std::optional<ImageFormat> ImageFormatForFileName(const QString& fileName)
 QString ExtensionOf(ImageFormat format)
 {
     switch (format) {
-    case ImageFormat::Bmp: return QStringLiteral("bmp");
-    case ImageFormat::Gif: return QStringLiteral("gif");
-    case ImageFormat::Jpeg: return QStringLiteral("jpg");
-    case ImageFormat::Png: break;
+    case ImageFormat::Bmp:
+        return QStringLiteral("bmp");
+    case ImageFormat::Gif:
+        return QStringLiteral("gif");
+    case ImageFormat::Jpeg:
+        return QStringLiteral("jpg");
+    case ImageFormat::Png:
+        break;
     }
     return QStringLiteral("png");
 }
@@ -215,9 +227,7 @@ QString WriteBarcodeImage(const QImage& image, const QString& path, ImageFormat 
     if (format == ImageFormat::Gif) {
         written = WriteMonoGif(image, file);
     } else {
-        QImageWriter writer(&file, format == ImageFormat::Bmp   ? "bmp"
-                                   : format == ImageFormat::Jpeg ? "jpeg"
-                                                                 : "png");
+        QImageWriter writer(&file, format == ImageFormat::Bmp ? "bmp" : format == ImageFormat::Jpeg ? "jpeg" : "png");
         // Black and white rows repeat: the fastest deflate level (given here
         // in percent) packs them almost as tightly as the slowest.
         if (format == ImageFormat::Png)

@@ -43,8 +43,8 @@ private:
     struct Glyph {
         std::vector<uchar> bits;  // rows of 1-bit pixels, most significant bit first
         int bytesPerRow = 0;
-        int width = 0;            // pixels, the glyph's reach left and right included
-        int pad = 0;              // pixels left of the glyph's origin
+        int width = 0;  // pixels, the glyph's reach left and right included
+        int pad = 0;  // pixels left of the glyph's origin
         double advance = 0;
     };
     const Glyph& glyph(char16_t c);  // with m_mutex held

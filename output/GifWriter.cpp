@@ -27,8 +27,8 @@ bool WriteMonoGif(const QImage& image, QIODevice& device)
         return false;
     GifColorType colours[2] = {{255, 255, 255}, {0, 0, 0}};
     ColorMapObject* map = GifMakeMapObject(2, colours);
-    bool ok = map && EGifPutScreenDesc(gif, mono.width(), mono.height(), 1, 0, map) == GIF_OK &&
-              EGifPutImageDesc(gif, 0, 0, mono.width(), mono.height(), false, nullptr) == GIF_OK;
+    bool ok = map && EGifPutScreenDesc(gif, mono.width(), mono.height(), 1, 0, map) == GIF_OK
+        && EGifPutImageDesc(gif, 0, 0, mono.width(), mono.height(), false, nullptr) == GIF_OK;
     std::vector<GifPixelType> row(size_t(mono.width()));
     for (int y = 0; ok && y < mono.height(); ++y) {
         const uchar* bits = mono.constScanLine(y);

@@ -88,31 +88,31 @@ int LabelFitter::largestSize(const LabelSheet& sheet, const QString& barcode, co
         return 0;
     // A hair of slack: a size that fits exactly must not be lost to rounding.
     const double size = std::min({width / perPoint, halfHeight / (m_ascent - m_barsMiddle),
-                                  (halfHeight - captionLine) / (m_descent + m_barsMiddle)});
+        (halfHeight - captionLine) / (m_descent + m_barsMiddle)});
     return int(std::floor(size + 1e-9));
 }
 
-void PaintSheetLabel(QPainter& painter, const LabelSheet& sheet, int slot, const SheetLabel& label,
-                     const LabelFitter& fitter)
+void PaintSheetLabel(
+    QPainter& painter, const LabelSheet& sheet, int slot, const SheetLabel& label, const LabelFitter& fitter)
 {
     const double pixels = painter.device()->logicalDpiX() / 72.0;  // per point
     const LabelBox box = LabelPosition(sheet, slot);
-    const QPointF centre((box.left + sheet.labelWidth / 2.0) / kTwipsPerPoint,
-                         (box.top + sheet.labelHeight / 2.0) / kTwipsPerPoint);
+    const QPointF centre(
+        (box.left + sheet.labelWidth / 2.0) / kTwipsPerPoint, (box.top + sheet.labelHeight / 2.0) / kTwipsPerPoint);
     const double baseline = centre.y() + fitter.barsMiddle(label.pointSize);
     painter.setPen(Qt::black);
     painter.setFont(barcodeFont(fitter.family(), label.pointSize));
     painter.drawText(QPointF(centre.x() - fitter.barcodeWidth(label.barcode, label.pointSize) / 2, baseline) * pixels,
-                     label.barcode);
+        label.barcode);
     if (label.caption.isEmpty())
         return;
     QFont face(QStringLiteral("Arial"));
     face.setPointSize(kCaptionPoints);
     painter.setFont(face);
     const double captionTop = baseline + fitter.barcodeDescent(label.pointSize) + kCaptionGapPoints;
-    painter.drawText(QPointF(centre.x() - fitter.captionWidth(label.caption) / 2, captionTop + fitter.captionAscent()) *
-                         pixels,
-                     caption(label.caption));
+    painter.drawText(
+        QPointF(centre.x() - fitter.captionWidth(label.caption) / 2, captionTop + fitter.captionAscent()) * pixels,
+        caption(label.caption));
 }
 
 void PaintLabelOutlines(QPainter& painter, const LabelSheet& sheet)
@@ -202,8 +202,8 @@ public:
         // A twip per pixel: the sheet table's figures are exact.
         m_writer.setResolution(1440);
         m_writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()));
-        m_writer.setTitle(QStringLiteral("Strivo labels %1").arg(QLatin1String(sheet.product.data(),
-                                                                                qsizetype(sheet.product.size()))));
+        m_writer.setTitle(QStringLiteral("Strivo labels %1")
+                              .arg(QLatin1String(sheet.product.data(), qsizetype(sheet.product.size()))));
         m_writer.setCreator(QStringLiteral("Strivo"));
     }
 
@@ -250,8 +250,9 @@ public:
     RtfSheets(const QString& path, const LabelSheet& sheet, const LabelFitter& fitter, const SheetOptions& options)
         : SheetPlaces(sheet, fitter, options, path)
         , m_family(toUtf8(fitter.family()))
-        , m_rtf(sheet, LabelRtfStyle{m_family, 2 * kCaptionPoints,
-                                     int(std::lround(fitter.captionLine() * kTwipsPerPoint)), options.outlines})
+        , m_rtf(sheet,
+              LabelRtfStyle {m_family, 2 * kCaptionPoints, int(std::lround(fitter.captionLine() * kTwipsPerPoint)),
+                  options.outlines})
         , m_row(std::size_t(sheet.columns))
     {
         write(m_rtf.start());
@@ -265,7 +266,8 @@ public:
         cell.barcode = label.barcode.toStdU16String();
         cell.caption = caption(label.caption).toStdU16String();
         cell.pointSize = label.pointSize;
-        cell.spaceAbove = int(std::lround(m_fitter.spaceAbove(!label.caption.isEmpty(), label.pointSize) * kTwipsPerPoint));
+        cell.spaceAbove =
+            int(std::lround(m_fitter.spaceAbove(!label.caption.isEmpty(), label.pointSize) * kTwipsPerPoint));
         if (++m_slot % m_sheet.columns == 0)
             writeRow();
         return !m_failed;
@@ -323,9 +325,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<LabelSheetFile> LabelSheetFile::create(const QString& path, SheetFormat format,
-                                                       const LabelSheet& sheet, const LabelFitter& fitter,
-                                                       const SheetOptions& options)
+std::unique_ptr<LabelSheetFile> LabelSheetFile::create(const QString& path, SheetFormat format, const LabelSheet& sheet,
+    const LabelFitter& fitter, const SheetOptions& options)
 {
     if (format == SheetFormat::Pdf)
         return std::make_unique<PdfSheets>(path, sheet, fitter, options);

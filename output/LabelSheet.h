@@ -66,8 +66,8 @@ struct SheetLabel {
 
 // Paints a label's barcode and caption centred in label `slot` (from 0, in
 // reading order) of a page of the sheet on the painter's device.
-void PaintSheetLabel(QPainter& painter, const LabelSheet& sheet, int slot, const SheetLabel& label,
-                     const LabelFitter& fitter);
+void PaintSheetLabel(
+    QPainter& painter, const LabelSheet& sheet, int slot, const SheetLabel& label, const LabelFitter& fitter);
 // Thin outlines of every label of a page, for a test print on plain paper.
 void PaintLabelOutlines(QPainter& painter, const LabelSheet& sheet);
 
@@ -95,5 +95,5 @@ public:
 
     // A file of the format its name gives.
     static std::unique_ptr<LabelSheetFile> create(const QString& path, SheetFormat format, const LabelSheet& sheet,
-                                                  const LabelFitter& fitter, const SheetOptions& options);
+        const LabelFitter& fitter, const SheetOptions& options);
 };

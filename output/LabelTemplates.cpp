@@ -26,12 +26,14 @@ std::string documentStart(const LabelSheet& sheet, std::string_view barcodeFamil
         AppendRtfText(rtf, std::u16string(barcodeFamily.begin(), barcodeFamily.end()));  // ASCII
         rtf += ";}";
     }
-    return rtf +
-           "}\n"
-           "{\\info{\\title Strivo labels " + std::string(sheet.product) + "}}\n"
-           // US Letter; the grid starts at the sheet's own margins.
-           "\\paperw12240\\paperh15840\\margl" + n(sheet.leftMargin) + "\\margr0\\margt" +
-           n(sheet.topMargin) + "\\margb" + n(bottomMargin) + "\n";
+    return rtf
+        + "}\n"
+          "{\\info{\\title Strivo labels "
+        + std::string(sheet.product)
+        + "}}\n"
+          // US Letter; the grid starts at the sheet's own margins.
+          "\\paperw12240\\paperh15840\\margl"
+        + n(sheet.leftMargin) + "\\margr0\\margt" + n(sheet.topMargin) + "\\margb" + n(bottomMargin) + "\n";
 }
 
 // One table row of labels; body(column) gives the RTF inside each label's
@@ -41,8 +43,8 @@ std::string tableRow(const LabelSheet& sheet, bool outlines, Body&& body)
 {
     // An exact row height (negative \trrh) that pasted content cannot stretch,
     // and no default cell padding to move a cell's edges.
-    std::string rtf = "\\trowd\\trgaph0\\trleft0\\trrh-" + n(sheet.labelHeight) +
-                      "\\trpaddl0\\trpaddr0\\trpaddt0\\trpaddb0\\trpaddfl3\\trpaddfr3\\trpaddft3\\trpaddfb3\n";
+    std::string rtf = "\\trowd\\trgaph0\\trleft0\\trrh-" + n(sheet.labelHeight)
+        + "\\trpaddl0\\trpaddr0\\trpaddt0\\trpaddb0\\trpaddfl3\\trpaddfr3\\trpaddft3\\trpaddfb3\n";
     const std::string border = outlines ? "\\clbrdrt\\brdrs\\brdrw5\\clbrdrl\\brdrs\\brdrw5"
                                           "\\clbrdrb\\brdrs\\brdrw5\\clbrdrr\\brdrs\\brdrw5"
                                         : "";
@@ -88,7 +90,8 @@ LabelBox LabelPosition(const LabelSheet& sheet, int label)
 {
     const int row = label / sheet.columns;
     const int column = label % sheet.columns;
-    return {sheet.leftMargin + column * (sheet.labelWidth + sheet.columnGap), sheet.topMargin + row * sheet.labelHeight};
+    return {
+        sheet.leftMargin + column * (sheet.labelWidth + sheet.columnGap), sheet.topMargin + row * sheet.labelHeight};
 }
 
 std::string LabelSheetRtf::start() const
@@ -115,7 +118,8 @@ std::string LabelSheetRtf::row(const LabelCell* cells, int count) const
         AppendRtfText(body, cell.barcode);
         body += "}";
         if (caption) {
-            body += "\\par\\pard\\intbl\\qc\\li72\\ri72" + captionLine + "\\f0\\fs" + n(m_style.captionHalfPoints) + " ";
+            body +=
+                "\\par\\pard\\intbl\\qc\\li72\\ri72" + captionLine + "\\f0\\fs" + n(m_style.captionHalfPoints) + " ";
             AppendRtfText(body, cell.caption);
         }
         return body;
@@ -134,8 +138,8 @@ std::string LabelTemplateRtf(const LabelSheet& sheet, std::string_view marker)
                 // A comment, which word processors show beside the page and do not print.
                 body += "{\\*\\atnid S}{\\*\\atnauthor Strivo}\\chatn{\\*\\annotation\\pard\\plain\\f0\\fs20 "
                         "Paste your bar code into each label: click in a label and press Ctrl+V "
-                        "(Edit, Paste). Then print this page on label sheet " +
-                        std::string(sheet.product) + ".}";
+                        "(Edit, Paste). Then print this page on label sheet "
+                    + std::string(sheet.product) + ".}";
             }
             return body + std::string(marker);
         });

@@ -9,7 +9,7 @@
 
 struct LabelSheet {
     std::string_view product;  // the stock number printed on the box
-    std::string_view file;     // the template's file name
+    std::string_view file;  // the template's file name
     int columns;
     int rows;
     // In twips (1/1440 inch): every figure of these stocks is a whole number of them.
@@ -75,7 +75,11 @@ struct LabelRtfStyle {
 // fills a page of its own.
 class LabelSheetRtf {
 public:
-    LabelSheetRtf(const LabelSheet& sheet, const LabelRtfStyle& style) : m_sheet(sheet), m_style(style) {}
+    LabelSheetRtf(const LabelSheet& sheet, const LabelRtfStyle& style)
+        : m_sheet(sheet)
+        , m_style(style)
+    {
+    }
 
     std::string start() const;
     // The next row of labels, its columns left to right; missing ones stay

@@ -42,14 +42,14 @@ SampleHeights MeasureSampleHeights(const QString& family, const QPaintDevice& de
         return int(std::ceil(metrics.ascent() + metrics.descent()));
     };
     const int label = height(QFont(kArial, kLabelPoints));
-    SampleHeights heights{};
+    SampleHeights heights {};
     for (std::size_t i = 0; i < heights.size(); ++i)
         heights[i] = std::max(label, height(barcodeFont(family, kSampleSizes[i])));
     return heights;
 }
 
-QList<SampleRun> SamplePageLayout(const SampleContent& c, int dpiX, int dpiY, int pageHeight,
-                                  const SampleHeights& heights)
+QList<SampleRun> SamplePageLayout(
+    const SampleContent& c, int dpiX, int dpiY, int pageHeight, const SampleHeights& heights)
 {
     const int h = int(std::lround(12.0 * dpiY / 72.0));
     const int p = (6 * h - 1) / 5;  // 1.2h rounded down, one less when it is whole
@@ -71,8 +71,8 @@ QList<SampleRun> SamplePageLayout(const SampleContent& c, int dpiX, int dpiY, in
     int info = 14;
     if (c.itf14) {
         line(14, 12,
-             QStringLiteral("ITF-14 encodes your UPC or EAN (GTIN) number and is used on cartons, "
-                            "cases, and pallets. It is"));
+            QStringLiteral("ITF-14 encodes your UPC or EAN (GTIN) number and is used on cartons, "
+                           "cases, and pallets. It is"));
         line(15, 12, QStringLiteral("not used at the retail point of sale."));
         info = 17;
     }
@@ -112,7 +112,7 @@ QList<SampleRun> SamplePageLayout(const SampleContent& c, int dpiX, int dpiY, in
 QList<SampleRun> SamplePageLayout(const SampleContent& content, const QPaintDevice& device)
 {
     return SamplePageLayout(content, device.logicalDpiX(), device.logicalDpiY(), device.height(),
-                            MeasureSampleHeights(content.family, device));
+        MeasureSampleHeights(content.family, device));
 }
 
 bool PaintSamplePage(QPainter& painter, const QList<SampleRun>& runs)
@@ -126,8 +126,7 @@ bool PaintSamplePage(QPainter& painter, const QList<SampleRun>& runs)
                 return false;
             page = run.page;
         }
-        const QFont font = run.barcode ? barcodeFont(run.family, run.pointSize)
-                                       : QFont(run.family, run.pointSize);
+        const QFont font = run.barcode ? barcodeFont(run.family, run.pointSize) : QFont(run.family, run.pointSize);
         painter.setFont(font);
         const QFontMetricsF metrics(font, painter.device());
         painter.drawText(QPointF(run.topLeft.x(), run.topLeft.y() + metrics.ascent()), run.text);

@@ -13,9 +13,9 @@ class QPrinter;
 
 // What the sample page shows, read from the main window when it runs.
 struct SampleContent {
-    QString input;    // the input field as typed
+    QString input;  // the input field as typed
     QString encoded;  // the output field's font string
-    QString family;   // the barcode family for the options set now
+    QString family;  // the barcode family for the options set now
     bool humanReadable = false;
     bool itf14 = false;
     bool bearer = false;
@@ -57,8 +57,8 @@ QString SampleTypeText(const SampleContent& content);
 // starts a new page, under the same lines as the first page. Only the first
 // sample of a page stays even if it does not fit: one taller than the whole
 // space is printed cut off rather than pushed on from page to page.
-QList<SampleRun> SamplePageLayout(const SampleContent& content, int dpiX, int dpiY, int pageHeight,
-                                  const SampleHeights& heights);
+QList<SampleRun> SamplePageLayout(
+    const SampleContent& content, int dpiX, int dpiY, int pageHeight, const SampleHeights& heights);
 
 // The same for a printer or PDF writer: its resolution, its printable height
 // and the samples' heights measured on it.

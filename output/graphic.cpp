@@ -13,12 +13,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-const QStringList TConvert2::kFilters = {
-    QStringLiteral("Windows BMP file (*.bmp)"), QStringLiteral("Windows GIF file (*.gif)"),
-    QStringLiteral("Windows JPG file (*.jpg)"), QStringLiteral("Windows PNG file (*.png)")};
+const QStringList TConvert2::kFilters = {QStringLiteral("Windows BMP file (*.bmp)"),
+    QStringLiteral("Windows GIF file (*.gif)"), QStringLiteral("Windows JPG file (*.jpg)"),
+    QStringLiteral("Windows PNG file (*.png)")};
 
-TConvert2::TConvert2(Desktop& desktop, QWidget* mainWindow,
-                     std::function<std::optional<ExportRequest>()> current)
+TConvert2::TConvert2(Desktop& desktop, QWidget* mainWindow, std::function<std::optional<ExportRequest>()> current)
     : QDialog(mainWindow)
     , m_desktop(desktop)
     , m_mainWindow(mainWindow)
@@ -54,8 +53,8 @@ TConvert2::TConvert2(Desktop& desktop, QWidget* mainWindow,
     BitBtn1->setAutoDefault(false);
     MakeGraphic = new QPushButton(QStringLiteral("&Save As"));
     MakeGraphic->setObjectName(QStringLiteral("MakeGraphic"));
-    MakeGraphic->setToolTip(QStringLiteral(
-        "Save your bar code as a bmp, gif, or jpg file with the file name of your choice."));
+    MakeGraphic->setToolTip(
+        QStringLiteral("Save your bar code as a bmp, gif, or jpg file with the file name of your choice."));
     MakeGraphic->setAutoDefault(false);
     buttons->addWidget(BitBtn1);
     buttons->addStretch();
@@ -97,8 +96,7 @@ void TConvert2::MakeGraphicClick()
         return;
     const QImage image = DrawBarcodeImage(request->text, request->family, request->pointSize, resolution());
     if (image.isNull()) {
-        m_desktop.showError(
-            QStringLiteral("A bar code image at %1 points cannot be made.").arg(request->pointSize));
+        m_desktop.showError(QStringLiteral("A bar code image at %1 points cannot be made.").arg(request->pointSize));
         return;
     }
     // The program's own folder is not the user's to write in on this system:
@@ -106,8 +104,7 @@ void TConvert2::MakeGraphicClick()
     QString folder = m_desktop.documentsFolder();
     if (folder.isEmpty())
         folder = QDir::homePath();
-    const QString chosen =
-        m_desktop.saveFileName(this, folder, m_lastFileName, kFilters, m_filterIndex);
+    const QString chosen = m_desktop.saveFileName(this, folder, m_lastFileName, kFilters, m_filterIndex);
     if (chosen.isEmpty())
         return;
     const ImageFormat format = ImageFormatForFilter(m_filterIndex);

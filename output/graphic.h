@@ -12,7 +12,7 @@ class QRadioButton;
 
 // What the export draws, read from the main window when Save As is pressed.
 struct ExportRequest {
-    QString text;    // the output field
+    QString text;  // the output field
     QString family;  // for the options set now
     int pointSize = 18;
 };
@@ -25,8 +25,7 @@ class TConvert2 : public QDialog {
 public:
     // current gives what to draw, or nothing when the main window has
     // already reported why it cannot.
-    TConvert2(Desktop& desktop, QWidget* mainWindow,
-              std::function<std::optional<ExportRequest>()> current);
+    TConvert2(Desktop& desktop, QWidget* mainWindow, std::function<std::optional<ExportRequest>()> current);
 
     // The chosen resolution in dpi, and the save dialog's filter index (1 to
     // 4); both carry over from one export to the next.

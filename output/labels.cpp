@@ -1,11 +1,11 @@
 #include "output/labels.h"
 
-#include "settings/DataFolder.h"
 #include "output/ClipboardCopy.h"
 #include "output/LabelSheet.h"
 #include "output/LabelTemplates.h"
 #include "platform/Desktop.h"
 #include "platform/Placement.h"
+#include "settings/DataFolder.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -23,7 +23,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-
 namespace {
 
 struct Stock {
@@ -39,7 +38,7 @@ Stock stockRow(int index)
         return {QStringLiteral("Custom"), QStringLiteral("User defined"), QStringLiteral("---")};
     const LabelSheet& sheet = kLabelSheets[std::size_t(index)];
     return {QString::fromStdString(LabelSizeCaption(sheet)), QString::number(sheet.labelsPerSheet()),
-            QString::fromLatin1(sheet.product.data(), qsizetype(sheet.product.size()))};
+        QString::fromLatin1(sheet.product.data(), qsizetype(sheet.product.size()))};
 }
 
 const QString kCustomTemplate = QStringLiteral("custom.rtf");
@@ -89,7 +88,7 @@ TForm3::TForm3(Desktop& desktop, QWidget* mainWindow, QTextEdit* preview, QWidge
         *buttons[i] = button;
         sizes->addWidget(button);
         // Each count and number stands on its radio button's row.
-        for (auto [column, text] : {std::pair{counts, row.perSheet}, std::pair{numbers, row.number}}) {
+        for (auto [column, text] : {std::pair {counts, row.perSheet}, std::pair {numbers, row.number}}) {
             auto* label = new QLabel(text);
             label->setMinimumHeight(button->sizeHint().height());
             column->addWidget(label);
@@ -188,9 +187,9 @@ void TForm3::PrintLabelsClick()
         accept();
         return;
     }
-    const QString file = size <= 8 ? QString::fromLatin1(kLabelSheets[size - 1].file.data(),
-                                                         qsizetype(kLabelSheets[size - 1].file.size()))
-                                   : kCustomTemplate;
+    const QString file = size <= 8
+        ? QString::fromLatin1(kLabelSheets[size - 1].file.data(), qsizetype(kLabelSheets[size - 1].file.size()))
+        : kCustomTemplate;
     // Messages name the folder without its trailing slash.
     QString folder = DataFolderPath(m_desktop);
     folder.chop(1);
@@ -198,14 +197,13 @@ void TForm3::PrintLabelsClick()
     const QPoint messageCorner = (m_mainWindow ? m_mainWindow->pos() : QPoint()) + QPoint(100, 100);
 
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        const QString message =
-            size == 9 ? QStringLiteral("You have not yet defined a custom template. Make your\n"
-                                       "own label template, name the file custom.rtf, and place\n"
-                                       "this file in the:\n%1 folder.")
-                            .arg(folder)
-                      : QStringLiteral("The label template %1 is missing from the folder\n%2\n"
-                                       "Please re-install this product.")
-                            .arg(file, folder);
+        const QString message = size == 9 ? QStringLiteral("You have not yet defined a custom template. Make your\n"
+                                                           "own label template, name the file custom.rtf, and place\n"
+                                                           "this file in the:\n%1 folder.")
+                                                .arg(folder)
+                                          : QStringLiteral("The label template %1 is missing from the folder\n%2\n"
+                                                           "Please re-install this product.")
+                                                .arg(file, folder);
         m_desktop.warning(message, messageCorner);
         accept();
         return;
@@ -215,7 +213,7 @@ void TForm3::PrintLabelsClick()
                                          "the cursor in any label on the form,\n"
                                          "then on the menu bar click on Edit, Paste\n"
                                          "or just enter a Ctrl-V."),
-                          messageCorner);
+            messageCorner);
     }
     m_desktop.openUrl(QUrl::fromLocalFile(path));
     accept();
@@ -228,7 +226,7 @@ void TForm3::openFilledSheet(const LabelSheet& sheet)
     first.movePosition(QTextCursor::NextCharacter);
     const QFont font = first.charFormat().font();
     const LabelFitter fitter(font.family());
-    SheetLabel label{m_preview->toPlainText(), font.pointSize(), {}};
+    SheetLabel label {m_preview->toPlainText(), font.pointSize(), {}};
     // Smaller where the chosen size would run past the label: a barcode
     // broken over two lines or cut off by the next label does not scan.
     if (const int largest = fitter.largestSize(sheet, label.barcode, {}); largest > 0)
@@ -238,7 +236,7 @@ void TForm3::openFilledSheet(const LabelSheet& sheet)
     QString error = QStringLiteral("Unable to write to %1").arg(path);
     if (!path.isEmpty()) {
         const std::unique_ptr<LabelSheetFile> file =
-            LabelSheetFile::create(path, SheetFormat::Rtf, sheet, fitter, SheetOptions{});
+            LabelSheetFile::create(path, SheetFormat::Rtf, sheet, fitter, SheetOptions {});
         for (int n = 0; n < sheet.labelsPerSheet(); ++n)
             file->add(label);
         error = file->finish();

@@ -14,10 +14,7 @@
 
 bool SystemDesktop::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
-QString SystemDesktop::documentsFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
+QString SystemDesktop::documentsFolder() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
 
 QString SystemDesktop::currentFolder() { return QDir::currentPath(); }
 
@@ -74,8 +71,8 @@ void SystemDesktop::showError(const QString& text)
     QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(), text);
 }
 
-QString SystemDesktop::saveFileName(QWidget* parent, const QString& folder, const QString& suggested,
-                                    const QStringList& filters, int& filterIndex)
+QString SystemDesktop::saveFileName(
+    QWidget* parent, const QString& folder, const QString& suggested, const QStringList& filters, int& filterIndex)
 {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -38,7 +38,7 @@ public:
     // Returns the chosen path, empty when the user cancelled, and sets
     // filterIndex to the filter chosen.
     virtual QString saveFileName(QWidget* parent, const QString& folder, const QString& suggested,
-                                 const QStringList& filters, int& filterIndex) = 0;
+        const QStringList& filters, int& filterIndex) = 0;
     // Returns false when the user cancelled.
     virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
 };
@@ -55,7 +55,7 @@ public:
     void warning(const QString& text, QPoint topLeft) override;
     bool confirm(const QString& title, const QString& text, QPoint topLeft) override;
     void showError(const QString& text) override;
-    QString saveFileName(QWidget* parent, const QString& folder, const QString& suggested,
-                         const QStringList& filters, int& filterIndex) override;
+    QString saveFileName(QWidget* parent, const QString& folder, const QString& suggested, const QStringList& filters,
+        int& filterIndex) override;
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
 };

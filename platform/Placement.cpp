@@ -86,7 +86,7 @@ QPoint KeepTitleBarOnScreen(const QRect& client, const QMargins& frame, const QL
         return client.topLeft();
     const int barHeight = frame.top() > 0 ? frame.top() : std::min(kStripWithoutFrame, std::max(client.height(), 1));
     const QRect bar(client.left() - frame.left(), client.top() - frame.top(),
-                    client.width() + frame.left() + frame.right(), barHeight);
+        client.width() + frame.left() + frame.right(), barHeight);
     const int grab = std::min(kGrabWidth, bar.width());
     for (const QRect& screen : screens) {
         const QRect seen = bar.intersected(screen);

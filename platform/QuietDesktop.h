@@ -9,16 +9,19 @@
 // the windows without a user: the manual's pictures, benchmarks.
 class QuietDesktop : public Desktop {
 public:
-    explicit QuietDesktop(QString documents = {}) : m_documents(std::move(documents)) {}
+    explicit QuietDesktop(QString documents = {})
+        : m_documents(std::move(documents))
+    {
+    }
     bool openUrl(const QUrl&) override { return true; }
     QString documentsFolder() override { return m_documents; }
     QString currentFolder() override { return QDir::currentPath(); }
     QString programName() override { return QStringLiteral("strivo"); }
     QDate today() override { return QDate(2026, 1, 1); }
-    void beep() override {}
-    void warning(const QString&, QPoint) override {}
+    void beep() override { }
+    void warning(const QString&, QPoint) override { }
     bool confirm(const QString&, const QString&, QPoint) override { return false; }
-    void showError(const QString&) override {}
+    void showError(const QString&) override { }
     QString saveFileName(QWidget*, const QString&, const QString&, const QStringList&, int&) override { return {}; }
     bool choosePrinter(QWidget*, QPrinter&) override { return false; }
 

@@ -85,8 +85,8 @@ QStringList InstallDataFolder(const QString& sourceFolder, const QString& dataFo
             if (const QString error = copyFile(from, to); !error.isEmpty())
                 problems << error;
             else
-                QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                              QFileDevice::ReadGroup | QFileDevice::ReadOther);
+                QFile::setPermissions(to,
+                    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
         } else if (name.endsWith(QStringLiteral("tips.ini"))) {
             if (const QString error = mergeTips(from, to); !error.isEmpty())
                 problems << error;

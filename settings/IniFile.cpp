@@ -12,9 +12,8 @@
 namespace {
 
 // Windows-1252's 0x80..0x9F; the rest of its upper half is Latin-1.
-constexpr std::array<char16_t, 32> kCp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+constexpr std::array<char16_t, 32> kCp1252High = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 bool isUtf8(QByteArrayView bytes)
@@ -184,9 +183,8 @@ bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::Case
 QString encodeValue(QString value)
 {
     value.replace(u'\r', u' ').replace(u'\n', u' ');
-    const bool needsQuotes = !value.isEmpty() &&
-                             (isBlank(value.front()) || isBlank(value.back()) || value.front() == u'"' ||
-                              value.front() == u'\'');
+    const bool needsQuotes = !value.isEmpty()
+        && (isBlank(value.front()) || isBlank(value.back()) || value.front() == u'"' || value.front() == u'\'');
     return needsQuotes ? u'"' + value + u'"' : value;
 }
 
@@ -288,8 +286,8 @@ void IniFile::readLines(QByteArray bytes)
         if (ends)
             content.chop(unit);
         // A carriage return ends the line before a line feed, and the file.
-        const bool crlf = (ends || end == bytes.size()) && content.size() >= unit &&
-                          unitAt(content, content.size() - unit, m_encoding) == u'\r';
+        const bool crlf = (ends || end == bytes.size()) && content.size() >= unit
+            && unitAt(content, content.size() - unit, m_encoding) == u'\r';
         if (crlf)
             content.chop(unit);
         line.text = decodeLine(content, m_encoding);
@@ -372,7 +370,7 @@ std::optional<IniFile::Line> IniFile::makeLine(const QString& text) const
     // UTF-8 text: such a value cannot be kept in a Windows-1252 file.
     if (m_encoding == Encoding::Windows1252 && hasHighBytes(*raw) && isUtf8(*raw))
         return std::nullopt;
-    return Line{*raw, text};
+    return Line {*raw, text};
 }
 
 QString IniFile::writeString(const QString& section, const QString& key, const QString& value)
@@ -396,7 +394,8 @@ QString IniFile::writeString(const QString& section, const QString& key, const Q
         // A last line ending in a carriage return needs only the line feed.
         QByteArray& raw = m_lines.last().raw;
         const qsizetype unit = m_encoding == Encoding::Utf16LE || m_encoding == Encoding::Utf16BE ? 2 : 1;
-        const bool endsInCr = raw.size() >= unit && raw.size() % unit == 0 && unitAt(raw, raw.size() - unit, m_encoding) == u'\r';
+        const bool endsInCr =
+            raw.size() >= unit && raw.size() % unit == 0 && unitAt(raw, raw.size() - unit, m_encoding) == u'\r';
         raw += *encodeText(endsInCr ? QStringLiteral("\n") : m_newline, m_encoding);
     };
     qsizetype at = findSection(section);

@@ -51,7 +51,7 @@ public:
 private:
     struct Line {
         QByteArray raw;  // as in the file, line ending included
-        QString text;    // decoded, line ending removed
+        QString text;  // decoded, line ending removed
     };
     // Index of the first header of the section, or -1.
     qsizetype findSection(const QString& section) const;

@@ -24,7 +24,7 @@ StartupPlan PlanStartup(bool sectionFound, int count, int installMonth, int this
 StartupPlan PlanStartup(const IniFile& file, int thisMonth)
 {
     return PlanStartup(file.sectionExists(kSettingsSection), file.readInteger(kSettingsSection, kCountKey, 10),
-                       file.readInteger(kSettingsSection, kInstallMonthKey, 1001), thisMonth);
+        file.readInteger(kSettingsSection, kInstallMonthKey, 1001), thisMonth);
 }
 
 std::optional<int> InstallMonthAfterOffer(bool stopRequested, int thisMonth)

@@ -13,11 +13,11 @@ int MonthStamp(const QDate& date);
 // What one start of the program does with the run counter and the month of
 // installation it finds in the section "Settings", and what it shows.
 struct StartupPlan {
-    bool firstRun = false;               // no section yet: the first run's settings go in
-    bool clipboardNoteDue = false;       // the one-time note on the clipboard copy
-    std::optional<qint64> count;         // "Count" to write
-    std::optional<int> installMonth;     // "InstDt" to write
-    bool updateOffer = false;            // the update offer, not the Tip of the Day
+    bool firstRun = false;  // no section yet: the first run's settings go in
+    bool clipboardNoteDue = false;  // the one-time note on the clipboard copy
+    std::optional<qint64> count;  // "Count" to write
+    std::optional<int> installMonth;  // "InstDt" to write
+    bool updateOffer = false;  // the update offer, not the Tip of the Day
 
     bool operator==(const StartupPlan&) const = default;
 };

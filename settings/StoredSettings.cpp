@@ -40,49 +40,68 @@ QString readText(const IniFile& file, const QString& key, const char* fallback)
 // In the order the program has always written them.
 const Key kKeys[] = {
     {"Left", true,
-     [](const IniFile& f, const QString& k, StoredSettings& s) { s.corner.setX(f.readInteger(kSettingsSection, k, 0)); },
-     [](const StoredSettings& s) { return QString::number(s.corner.x()); }},
+        [](const IniFile& f, const QString& k, StoredSettings& s) {
+            s.corner.setX(f.readInteger(kSettingsSection, k, 0));
+        },
+        [](const StoredSettings& s) { return QString::number(s.corner.x()); }},
     {"Top", true,
-     [](const IniFile& f, const QString& k, StoredSettings& s) { s.corner.setY(f.readInteger(kSettingsSection, k, 0)); },
-     [](const StoredSettings& s) { return QString::number(s.corner.y()); }},
+        [](const IniFile& f, const QString& k, StoredSettings& s) {
+            s.corner.setY(f.readInteger(kSettingsSection, k, 0));
+        },
+        [](const StoredSettings& s) { return QString::number(s.corner.y()); }},
     {"Type", true,
-     [](const IniFile& f, const QString& k, StoredSettings& s) { s.type = choose(readText(f, k, "S"), kTypes); },
-     [](const StoredSettings& s) { return QString(QLatin1Char(s.type)); }},
+        [](const IniFile& f, const QString& k, StoredSettings& s) { s.type = choose(readText(f, k, "S"), kTypes); },
+        [](const StoredSettings& s) { return QString(QLatin1Char(s.type)); }},
     {"Bearer", true,
-     [](const IniFile& f, const QString& k, StoredSettings& s) { s.bearer = f.readBool(kSettingsSection, k, false); },
-     [](const StoredSettings& s) { return yesNo(s.bearer); }},
+        [](const IniFile& f, const QString& k, StoredSettings& s) {
+            s.bearer = f.readBool(kSettingsSection, k, false);
+        },
+        [](const StoredSettings& s) { return yesNo(s.bearer); }},
     {"FontSize", true,
-     [](const IniFile& f, const QString& k, StoredSettings& s) { s.fontSize = choose(readText(f, k, "C"), kHeights); },
-     [](const StoredSettings& s) { return QString(QLatin1Char(s.fontSize)); }},
+        [](const IniFile& f, const QString& k, StoredSettings& s) {
+            s.fontSize = choose(readText(f, k, "C"), kHeights);
+        },
+        [](const StoredSettings& s) { return QString(QLatin1Char(s.fontSize)); }},
     {"PointSize", true,
-     [](const IniFile& f, const QString& k, StoredSettings& s) { s.pointSize = readText(f, k, "24"); },
-     [](const StoredSettings& s) { return s.pointSize; }},
+        [](const IniFile& f, const QString& k, StoredSettings& s) { s.pointSize = readText(f, k, "24"); },
+        [](const StoredSettings& s) { return s.pointSize; }},
     {"Checksum", true,
-     [](const IniFile& f, const QString& k, StoredSettings& s) { s.checksum = f.readBool(kSettingsSection, k, false); },
-     [](const StoredSettings& s) { return yesNo(s.checksum); }},
+        [](const IniFile& f, const QString& k, StoredSettings& s) {
+            s.checksum = f.readBool(kSettingsSection, k, false);
+        },
+        [](const StoredSettings& s) { return yesNo(s.checksum); }},
     {"Data", true,
-     [](const IniFile& f, const QString& k, StoredSettings& s) { s.data = readText(f, k, "71234567890"); },
-     [](const StoredSettings& s) { return s.data; }},
+        [](const IniFile& f, const QString& k, StoredSettings& s) { s.data = readText(f, k, "71234567890"); },
+        [](const StoredSettings& s) { return s.data; }},
     {"Resolution", true,
-     [](const IniFile& f, const QString& k, StoredSettings& s) { s.resolution = choose(readText(f, k, "600"), kResolutions); },
-     [](const StoredSettings& s) { return QString::number(s.resolution); }},
+        [](const IniFile& f, const QString& k, StoredSettings& s) {
+            s.resolution = choose(readText(f, k, "600"), kResolutions);
+        },
+        [](const StoredSettings& s) { return QString::number(s.resolution); }},
     {"Format", true,
-     [](const IniFile& f, const QString& k, StoredSettings& s) { s.formatIndex = choose(readText(f, k, "gif"), kFormats); },
-     [](const StoredSettings& s) {
-         return QString::fromLatin1(kFormats[s.formatIndex >= 1 && s.formatIndex <= 3 ? s.formatIndex - 1 : 3].first);
-     }},
+        [](const IniFile& f, const QString& k, StoredSettings& s) {
+            s.formatIndex = choose(readText(f, k, "gif"), kFormats);
+        },
+        [](const StoredSettings& s) {
+            return QString::fromLatin1(
+                kFormats[s.formatIndex >= 1 && s.formatIndex <= 3 ? s.formatIndex - 1 : 3].first);
+        }},
     {"LabelSize", true,
-     [](const IniFile& f, const QString& k, StoredSettings& s) {
-         const int size = f.readInteger(kSettingsSection, k, 4);
-         s.labelSize = size >= 1 && size <= 8 ? size : 9;
-     },
-     [](const StoredSettings& s) { return QString::number(s.labelSize); }},
+        [](const IniFile& f, const QString& k, StoredSettings& s) {
+            const int size = f.readInteger(kSettingsSection, k, 4);
+            s.labelSize = size >= 1 && size <= 8 ? size : 9;
+        },
+        [](const StoredSettings& s) { return QString::number(s.labelSize); }},
     {"LabelExplain", true,
-     [](const IniFile& f, const QString& k, StoredSettings& s) { s.labelExplain = f.readBool(kSettingsSection, k, true); },
-     [](const StoredSettings& s) { return yesNo(s.labelExplain); }},
+        [](const IniFile& f, const QString& k, StoredSettings& s) {
+            s.labelExplain = f.readBool(kSettingsSection, k, true);
+        },
+        [](const StoredSettings& s) { return yesNo(s.labelExplain); }},
     {"LabelFill", false,
-     [](const IniFile& f, const QString& k, StoredSettings& s) { s.labelFill = f.readBool(kSettingsSection, k, false); },
-     [](const StoredSettings& s) { return yesNo(s.labelFill); }},
+        [](const IniFile& f, const QString& k, StoredSettings& s) {
+            s.labelFill = f.readBool(kSettingsSection, k, false);
+        },
+        [](const StoredSettings& s) { return yesNo(s.labelFill); }},
 };
 
 QString writeKeys(IniFile& file, const StoredSettings& settings, bool firstRunOnly)
@@ -107,10 +126,7 @@ StoredSettings ReadStoredSettings(const IniFile& file)
     return settings;
 }
 
-QString WriteStoredSettings(IniFile& file, const StoredSettings& settings)
-{
-    return writeKeys(file, settings, false);
-}
+QString WriteStoredSettings(IniFile& file, const StoredSettings& settings) { return writeKeys(file, settings, false); }
 
 QString WriteFirstRunSettings(IniFile& file, const StoredSettings& settings, int monthStamp)
 {

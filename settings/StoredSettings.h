@@ -10,18 +10,18 @@ class IniFile;
 // to one of the choices ("h" is ITF-14, "450" dpi is 300); writing gives the
 // one form of each choice. The defaults are those of the first run.
 struct StoredSettings {
-    QPoint corner;                                  // "Left", "Top": the window's client-area corner
-    char type = 'S';                                // "Type": 'S'tandard, 'H'uman readable or 'I'TF-14
-    bool bearer = false;                            // "Bearer"
-    char fontSize = 'C';                            // "FontSize": bar height 'B' to 'F'
-    QString pointSize = QStringLiteral("24");       // "PointSize", as typed, unchecked
-    bool checksum = false;                          // "Checksum"
-    QString data = QStringLiteral("1234567890");    // "Data", as typed, unchecked
-    int resolution = 600;                           // "Resolution": 300, 600, 900 or 1200 dpi
-    int formatIndex = 2;                            // "Format": the save dialog's filter, 1 bmp, 2 gif, 3 jpg, 4 png
-    int labelSize = 4;                              // "LabelSize": 1 to 8 a stock, 9 the custom one
-    bool labelExplain = true;                       // "LabelExplain"
-    bool labelFill = false;                         // "LabelFill": labels filled with the barcode
+    QPoint corner;  // "Left", "Top": the window's client-area corner
+    char type = 'S';  // "Type": 'S'tandard, 'H'uman readable or 'I'TF-14
+    bool bearer = false;  // "Bearer"
+    char fontSize = 'C';  // "FontSize": bar height 'B' to 'F'
+    QString pointSize = QStringLiteral("24");  // "PointSize", as typed, unchecked
+    bool checksum = false;  // "Checksum"
+    QString data = QStringLiteral("1234567890");  // "Data", as typed, unchecked
+    int resolution = 600;  // "Resolution": 300, 600, 900 or 1200 dpi
+    int formatIndex = 2;  // "Format": the save dialog's filter, 1 bmp, 2 gif, 3 jpg, 4 png
+    int labelSize = 4;  // "LabelSize": 1 to 8 a stock, 9 the custom one
+    bool labelExplain = true;  // "LabelExplain"
+    bool labelFill = false;  // "LabelFill": labels filled with the barcode
 
     bool operator==(const StoredSettings&) const = default;
 };

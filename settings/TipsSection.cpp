@@ -56,7 +56,7 @@ TipStep StepToPreviousTip(IniFile& file)
     if (TipStep none = unusable(file); !none.error.isEmpty() || !none.warning.isEmpty())
         return none;
     const qint64 previous = PreviousTipPosition(file.readInteger(kTipOfTheDaySection, kTipPositionKey, 0),
-                                                file.readInteger(kTipOfTheDaySection, kTipMaximumKey, 0));
+        file.readInteger(kTipOfTheDaySection, kTipMaximumKey, 0));
     if (QString error = file.writeString(kTipOfTheDaySection, kTipPositionKey, QString::number(previous));
         !error.isEmpty()) {
         TipStep failed;

@@ -1,9 +1,9 @@
 // strivo-setup: lays the Strivo folder into the user's Documents folder from
 // the installation's data, adding only what is missing.
 
+#include "platform/Desktop.h"
 #include "settings/DataFolder.h"
 #include "settings/DataInstall.h"
-#include "platform/Desktop.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,7 +22,8 @@ int main(int argc, char* argv[])
         std::fputs("strivo-setup: the Documents folder cannot be determined\n", stderr);
         return 1;
     }
-    const QString source = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/strivo/data"));
+    const QString source =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/strivo/data"));
     const QStringList problems = InstallDataFolder(source, dataFolder);
     for (const QString& problem : problems)
         std::fprintf(stderr, "strivo-setup: %s\n", qPrintable(problem));

@@ -3,8 +3,8 @@
 #include "app/Program.h"
 
 #include <QLabel>
-#include <QToolButton>
 #include <QPushButton>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>

@@ -39,9 +39,12 @@ void TestDialogPictures::shownWithItsPicture_data()
     QTest::addColumn<QString>("picture");
     QTest::addColumn<bool>("pictureSized");  // the dialog is exactly as large as its picture
 
-    QTest::addRow("Tip of the Day") << "Tip" << ":/info/tip.png" << true;
-    QTest::addRow("About") << "Form2" << ":/info/about.png" << true;
-    QTest::addRow("Update") << "Form4" << ":/info/update.png" << false;
+    QTest::addRow("Tip of the Day") << "Tip"
+                                    << ":/info/tip.png" << true;
+    QTest::addRow("About") << "Form2"
+                           << ":/info/about.png" << true;
+    QTest::addRow("Update") << "Form4"
+                            << ":/info/update.png" << false;
 }
 
 void TestDialogPictures::shownWithItsPicture()

@@ -3,8 +3,8 @@
 #include "NoFileOverrides.h"
 #include "ProgramRun.h"
 
-#include "settings/IniFile.h"
 #include "app/Program.h"
+#include "settings/IniFile.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -46,7 +46,8 @@ private slots:
         file.write("not a folder");
         file.close();
         start(*desktop);
-        QCOMPARE(desktop->warnings.value(0), QStringLiteral("The folder %1/Strivo/ is missing, please re-install this product.").arg(dir->path()));
+        QCOMPARE(desktop->warnings.value(0),
+            QStringLiteral("The folder %1/Strivo/ is missing, please re-install this product.").arg(dir->path()));
         stop();
         QVERIFY(desktop->errors.isEmpty());
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -65,7 +66,8 @@ private slots:
         desktop->documents = documents;
         start(*desktop);
         QCOMPARE(desktop->warnings.size(), 2);  // the folder, then the tip file
-        QVERIFY(desktop->warnings[0].startsWith(QStringLiteral("The folder ") + documents + QStringLiteral("/Strivo/")));
+        QVERIFY(
+            desktop->warnings[0].startsWith(QStringLiteral("The folder ") + documents + QStringLiteral("/Strivo/")));
         QVERIFY(!program->Form1.dataFolderPresent());
         stop();
         QVERIFY(desktop->errors.isEmpty());
@@ -76,7 +78,8 @@ private slots:
         const QString path = dir->filePath("Strivo/strivotips.ini");
         QVERIFY(QDir().mkpath(path));
         start(*desktop);
-        QCOMPARE(desktop->errors, QStringList{QStringLiteral("Unable to write to %1: Filename refers to a directory").arg(path)});
+        QCOMPARE(desktop->errors,
+            QStringList {QStringLiteral("Unable to write to %1: Filename refers to a directory").arg(path)});
         program->Form1.findChild<QCheckBox*>("TipCheckBox")->click();
         stop();
         QCOMPARE(desktop->errors.size(), 1);  // the start-up stopped: nothing later writes
@@ -108,7 +111,8 @@ private slots:
         const QString path = folder + QStringLiteral("/strivotips.ini");
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[TipoftheDay]\nEnabled=0\n[Tips]\n0=" + QByteArray(3000, 't') + "\n[Settings]\nCount=4\nInstDt=2612\n");
+        file.write(
+            "[TipoftheDay]\nEnabled=0\n[Tips]\n0=" + QByteArray(3000, 't') + "\n[Settings]\nCount=4\nInstDt=2612\n");
         file.close();
         start(*desktop);
         const QByteArray beforeClose = contents(path);
@@ -119,8 +123,7 @@ private slots:
             QFile fill(filler);
             QVERIFY(fill.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
             const QByteArray chunk(512, 'f');
-            while (fill.write(chunk) == chunk.size()) {
-            }
+            while (fill.write(chunk) == chunk.size()) { }
             stop();
         } else {
             WithFileSizeLimit(1000, [&] {
@@ -128,9 +131,9 @@ private slots:
                 return 0;
             });
         }
-        QCOMPARE(desktop->errors, QStringList{QStringLiteral("Unable to write to %1: %2").arg(path, reason)});
+        QCOMPARE(desktop->errors, QStringList {QStringLiteral("Unable to write to %1: %2").arg(path, reason)});
         QCOMPARE(contents(path), beforeClose);
-        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"strivotips.ini"});
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList {"strivotips.ini"});
         if (!filler.isEmpty())
             QFile::remove(filler);
         QDir(folder).removeRecursively();
@@ -141,8 +144,8 @@ private slots:
     void readOnlyDataFolder()
     {
         const QString path = writeSettings();
-        QFile::setPermissions(dir->filePath("Strivo"), QFile::ReadOwner | QFile::ExeOwner
-                                                           | QFile::ReadOther | QFile::ExeOther);
+        QFile::setPermissions(
+            dir->filePath("Strivo"), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
         expectEveryWriteRefused(path, "Permission denied");
     }
 
@@ -174,7 +177,7 @@ private slots:
                 QSKIP("root whose file overrides cannot be dropped here");
             start(*desktop);
         }
-        QCOMPARE(desktop->errors, QStringList{QStringLiteral("Unable to read %1: Permission denied").arg(path)});
+        QCOMPARE(desktop->errors, QStringList {QStringLiteral("Unable to read %1: Permission denied").arg(path)});
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
         program->Form1.findChild<QCheckBox*>("TipCheckBox")->click();
         program->Form1.findChild<QLineEdit*>("BarTextInput")->setText("99");
@@ -205,7 +208,7 @@ private slots:
                 QSKIP("root whose file overrides cannot be dropped here");
             start(*desktop);
         }
-        QCOMPARE(desktop->errors, QStringList{QStringLiteral("Unable to write to %1: Permission denied").arg(path)});
+        QCOMPARE(desktop->errors, QStringList {QStringLiteral("Unable to write to %1: Permission denied").arg(path)});
         QVERIFY(QFile::setPermissions(folder, writable));
         program->Form1.findChild<QCheckBox*>("TipCheckBox")->click();
         stop();
@@ -255,7 +258,7 @@ private:
         for (const QString& error : desktop->errors)
             QCOMPARE(error, QStringLiteral("Unable to write to %1: %2").arg(path, reason));
         QCOMPARE(contents(path), before);
-        QCOMPARE(QDir(dir->filePath("Strivo")).entryList(QDir::Files | QDir::Hidden), QStringList{"strivotips.ini"});
+        QCOMPARE(QDir(dir->filePath("Strivo")).entryList(QDir::Files | QDir::Hidden), QStringList {"strivotips.ini"});
     }
 
     // A data folder with a settings file of a few tips; returns the file's path.

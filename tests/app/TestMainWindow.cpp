@@ -133,18 +133,17 @@ void TestMainWindow::startsAsDescribed()
     QCOMPARE(sizes->currentIndex(), 0);
     QVERIFY(sizes->isEditable());
 
-    const QList<std::pair<const char*, const char*>> captions = {
-        {"MakeBarCodeClick", "&Make"}, {"CopyClipBoard", "&Copy"},  {"PrintLabels", "&Labels"},
-        {"PrintBarCode", "&Sample"},   {"BuildGraphic", "&Export"}, {"SpeedButton1", "&Tips"},
-        {"HelpButtonClick", "&Help"}};
+    const QList<std::pair<const char*, const char*>> captions = {{"MakeBarCodeClick", "&Make"},
+        {"CopyClipBoard", "&Copy"}, {"PrintLabels", "&Labels"}, {"PrintBarCode", "&Sample"},
+        {"BuildGraphic", "&Export"}, {"SpeedButton1", "&Tips"}, {"HelpButtonClick", "&Help"}};
     for (const auto& [name, caption] : captions) {
         QPushButton* button = child<QPushButton>(name);
         QCOMPARE(button->text(), QString::fromLatin1(caption));
         QVERIFY2(!button->isDefault() && !button->autoDefault(), name);
     }
     QCOMPARE(child<QLineEdit>("BarTextInput")->toolTip(),
-             QStringLiteral("Type in the number to convert to a bar code here, the number must "
-                            "have an even number of digits"));
+        QStringLiteral("Type in the number to convert to a bar code here, the number must "
+                       "have an even number of digits"));
     QCOMPARE(child<QRadioButton>("SizeB")->toolTip(), QStringLiteral("Shortest bars to width ratio"));
     QCOMPARE(preview()->height(), 53);
     QVERIFY(preview()->toPlainText().isEmpty());
@@ -163,16 +162,23 @@ void TestMainWindow::makeShowsStringInFamilyAndSize_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("family");
 
-    QTest::addRow("human d 24") << "1234567890" << "HumanButton" << "SizeD" << false << false
-                                << "24" << u"{-CYo¡}"_qs << "Strivo 25i d HR";
-    QTest::addRow("standard checksum") << "123456789" << "StandardButton" << "SizeB" << false
-                                       << true << "18" << u"{-CYo¦}"_qs << "Strivo 25i b";
-    QTest::addRow("bearer human f") << "12-34 56" << "HumanButton" << "SizeF" << true << false
-                                    << "30" << "{-CY}" << "Strivo Bearer 25i f HR";
-    QTest::addRow("itf14 closed box") << "1234567890128" << "ITF14" << "SizeE" << true << false
-                                      << "48" << u"|~{-CYo¡-w}~|"_qs << "Strivo ITF14 e";
-    QTest::addRow("itf14 open, typed 72") << "12345678901286" << "ITF14" << "SizeC" << false
-                                          << false << "72" << u"~{-CYo¡-w}~"_qs << "Strivo ITF14 c";
+    QTest::addRow("human d 24") << "1234567890"
+                                << "HumanButton"
+                                << "SizeD" << false << false << "24" << u"{-CYo¡}"_qs << "Strivo 25i d HR";
+    QTest::addRow("standard checksum") << "123456789"
+                                       << "StandardButton"
+                                       << "SizeB" << false << true << "18" << u"{-CYo¦}"_qs << "Strivo 25i b";
+    QTest::addRow("bearer human f") << "12-34 56"
+                                    << "HumanButton"
+                                    << "SizeF" << true << false << "30"
+                                    << "{-CY}"
+                                    << "Strivo Bearer 25i f HR";
+    QTest::addRow("itf14 closed box") << "1234567890128"
+                                      << "ITF14"
+                                      << "SizeE" << true << false << "48" << u"|~{-CYo¡-w}~|"_qs << "Strivo ITF14 e";
+    QTest::addRow("itf14 open, typed 72") << "12345678901286"
+                                          << "ITF14"
+                                          << "SizeC" << false << false << "72" << u"~{-CYo¡-w}~"_qs << "Strivo ITF14 c";
 }
 
 void TestMainWindow::makeShowsStringInFamilyAndSize()
@@ -202,11 +208,17 @@ void TestMainWindow::makeErrorShownInPreviewWithBeep_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("error");
-    QTest::addRow("no digits") << "HumanButton" << "abc" << "Error, no data to bar code";
-    QTest::addRow("odd count") << "StandardButton" << "123" << "Error, you must have an even number of digits";
-    QTest::addRow("itf14 short") << "ITF14" << "123456789012"
+    QTest::addRow("no digits") << "HumanButton"
+                               << "abc"
+                               << "Error, no data to bar code";
+    QTest::addRow("odd count") << "StandardButton"
+                               << "123"
+                               << "Error, you must have an even number of digits";
+    QTest::addRow("itf14 short") << "ITF14"
+                                 << "123456789012"
                                  << "Error, ITF-14 bar codes are 13 digits plus a checksum";
-    QTest::addRow("itf14 wrong check") << "ITF14" << "12345678901287"
+    QTest::addRow("itf14 wrong check") << "ITF14"
+                                       << "12345678901287"
                                        << "Error, the checksum you entered is incorrect";
 }
 
@@ -288,8 +300,7 @@ void TestMainWindow::itf14RestylesOnHeightAndClearsOnClosedBox()
 
     child<QCheckBox>("BearerBox")->click();
     expectCleared();
-    QCOMPARE(child<QCheckBox>("BearerBox")->toolTip(),
-             QStringLiteral("Fully enclosed bearer box when checked"));
+    QCOMPARE(child<QCheckBox>("BearerBox")->toolTip(), QStringLiteral("Fully enclosed bearer box when checked"));
     make("1234567890128");
     expectShown(u"~{-CYo¡-w}~"_qs, "Strivo ITF14 b", 40);
     child<QRadioButton>("HumanButton")->click();
@@ -335,7 +346,7 @@ void TestMainWindow::pointSizeThatIsNotANumberChangesNothing()
 {
     make("1234");
     setPointSize("ab");
-    QCOMPARE(desktop->errors, QStringList{"'ab' is not a valid integer value"});
+    QCOMPARE(desktop->errors, QStringList {"'ab' is not a valid integer value"});
     expectShown("{-C}", "Strivo 25i d HR", 18);
 
     make("5678");
@@ -428,10 +439,18 @@ void TestMainWindow::refusedOptionChangeIsUndone_data()
     QTest::addColumn<QString>("clicked");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("family");
-    QTest::addRow("into itf-14") << "HumanButton" << "ITF14" << "{-C}" << "Strivo 25i d HR";
-    QTest::addRow("out of itf-14") << "ITF14" << "StandardButton" << u"|~{-CYo¡-w}~|"_qs << "Strivo ITF14 d";
-    QTest::addRow("standard") << "HumanButton" << "StandardButton" << "{-C}" << "Strivo 25i d HR";
-    QTest::addRow("closed box") << "ITF14" << "BearerBox" << u"|~{-CYo¡-w}~|"_qs << "Strivo ITF14 d";
+    QTest::addRow("into itf-14") << "HumanButton"
+                                 << "ITF14"
+                                 << "{-C}"
+                                 << "Strivo 25i d HR";
+    QTest::addRow("out of itf-14") << "ITF14"
+                                   << "StandardButton" << u"|~{-CYo¡-w}~|"_qs << "Strivo ITF14 d";
+    QTest::addRow("standard") << "HumanButton"
+                              << "StandardButton"
+                              << "{-C}"
+                              << "Strivo 25i d HR";
+    QTest::addRow("closed box") << "ITF14"
+                                << "BearerBox" << u"|~{-CYo¡-w}~|"_qs << "Strivo ITF14 d";
 }
 
 void TestMainWindow::refusedOptionChangeIsUndone()
@@ -449,7 +468,7 @@ void TestMainWindow::refusedOptionChangeIsUndone()
     setPointSize("ab");
     desktop->errors.clear();
     child<QAbstractButton>(clicked.toLatin1())->click();
-    QCOMPARE(desktop->errors, QStringList{"'ab' is not a valid integer value"});
+    QCOMPARE(desktop->errors, QStringList {"'ab' is not a valid integer value"});
     QVERIFY(child<QRadioButton>(startKind.toLatin1())->isChecked());
     QCOMPARE(child<QCheckBox>("BearerBox")->text(), caption);
     QCOMPARE(child<QCheckBox>("BearerBox")->isChecked(), bearer);
@@ -464,7 +483,7 @@ void TestMainWindow::refusedOptionChangeIsUndone()
 void TestMainWindow::windowKeepsItsSizeWhateverTheKind()
 {
     const auto layout = [this] {
-        QList<QRect> places{QRect(QPoint(), form->size())};
+        QList<QRect> places {QRect(QPoint(), form->size())};
         for (const char* name : {"MakeBarCodeClick", "CopyClipBoard", "SpeedButton1", "HelpButtonClick", "PointSize"}) {
             QWidget* widget = child<QWidget>(name);
             places.append(QRect(widget->mapTo(form, QPoint()), widget->size()));

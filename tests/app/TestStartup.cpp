@@ -1,9 +1,9 @@
 #include "FakeDesktop.h"
 #include "ProgramRun.h"
 
-#include "settings/IniFile.h"
 #include "app/Program.h"
 #include "app/Startup.h"
+#include "settings/IniFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,7 +64,10 @@ private:
     QString settingsPath() { return dir->filePath("Strivo/strivotips.ini"); }
     QString setting(const char* key) { return IniFile(settingsPath()).readString("Settings", key, "absent"); }
     template <typename T>
-    T* main(const char* name) { return program->Form1.findChild<T*>(name); }
+    T* main(const char* name)
+    {
+        return program->Form1.findChild<T*>(name);
+    }
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<FakeDesktop> desktop;
@@ -101,7 +104,7 @@ void TestStartup::firstRunWritesTheSettings()
     QFile file(settingsPath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), expected.replace("Position=0", "Position=1"));  // the tip moved it on
-    QCOMPARE(closer->seen, QStringList{"Tip"});
+    QCOMPARE(closer->seen, QStringList {"Tip"});
     QVERIFY(!program->Form1.clipboardWarningDue());
     QVERIFY(main<QRadioButton>("HumanButton")->isChecked());  // the designed defaults stay
     QVERIFY(main<QRadioButton>("SizeD")->isChecked());
@@ -116,7 +119,7 @@ void TestStartup::firstRunWithoutFile()
     start(*desktop);
     QCOMPARE(setting("Count"), QStringLiteral("1"));
     QCOMPARE(IniFile(settingsPath()).keys("Settings").size(), 14);
-    QCOMPARE(desktop->warnings, QStringList{kTipFileMissing});
+    QCOMPARE(desktop->warnings, QStringList {kTipFileMissing});
     QVERIFY(closer->seen.isEmpty());
 }
 
@@ -150,7 +153,7 @@ void TestStartup::countZeroStartsAgain()
     start(*desktop);
     QCOMPARE(setting("Count"), QStringLiteral("1"));
     QCOMPARE(setting("InstDt"), QStringLiteral("2612"));
-    QCOMPARE(closer->seen, QStringList{"Tip"});  // not the offer, although 1001 is long ago
+    QCOMPARE(closer->seen, QStringList {"Tip"});  // not the offer, although 1001 is long ago
 }
 
 void TestStartup::updateOfferAfterTwelveMonths_data()
@@ -172,7 +175,7 @@ void TestStartup::updateOfferAfterTwelveMonths()
     desktop->date = today;
     writeFile(QByteArray(kTipsOnly) + "[Settings]\nCount=5\n" + instDt);
     start(*desktop);
-    QCOMPARE(closer->seen, QStringList{shown});
+    QCOMPARE(closer->seen, QStringList {shown});
 }
 
 void TestStartup::offerButtons_data()
@@ -180,10 +183,14 @@ void TestStartup::offerButtons_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("instDt");
     QTest::addColumn<int>("urls");
-    QTest::addRow("stop") << "StopUpdateCheck" << "2612" << 0;
-    QTest::addRow("yes") << "CheckUpdate" << "1204" << 1;
-    QTest::addRow("no") << "NoUpdate" << "1204" << 0;
-    QTest::addRow("close box") << "" << "1204" << 0;
+    QTest::addRow("stop") << "StopUpdateCheck"
+                          << "2612" << 0;
+    QTest::addRow("yes") << "CheckUpdate"
+                         << "1204" << 1;
+    QTest::addRow("no") << "NoUpdate"
+                        << "1204" << 0;
+    QTest::addRow("close box") << ""
+                               << "1204" << 0;
 }
 
 void TestStartup::offerButtons()
@@ -196,7 +203,7 @@ void TestStartup::offerButtons()
         if (!button.isEmpty())
             dialog->findChild<QPushButton*>(button)->click();
     });
-    QCOMPARE(closer->seen, QStringList{"Form4"});
+    QCOMPARE(closer->seen, QStringList {"Form4"});
     QCOMPARE(setting("InstDt"), instDt);
     QCOMPARE(desktop->openedUrls.size(), urls);
     QVERIFY(!program->Form4.StopUpdateRequested);
@@ -204,7 +211,8 @@ void TestStartup::offerButtons()
     stop();
     // After Stop the next start shows the tip again; otherwise the offer.
     start(*desktop);
-    QCOMPARE(closer->seen, QStringList{button == "StopUpdateCheck" ? QString() : "Form4"}.filter(QRegularExpression(".")));
+    QCOMPARE(
+        closer->seen, QStringList {button == "StopUpdateCheck" ? QString() : "Form4"}.filter(QRegularExpression(".")));
 }
 
 void TestStartup::settingsFillTheWindows_data()
@@ -218,9 +226,11 @@ void TestStartup::settingsFillTheWindows_data()
     QTest::addColumn<int>("labelSize");
     QTest::addColumn<QPoint>("corner");
     QTest::addColumn<QString>("data");
-    QTest::addRow("itf14 without box") << QByteArray("Type=I\nBearer=0\nFontSize=B\nResolution=1200\nFormat=bmp\nLabelSize=3\nLeft=0x20\nTop=40\nData=55\n")
+    QTest::addRow("itf14 without box") << QByteArray(
+        "Type=I\nBearer=0\nFontSize=B\nResolution=1200\nFormat=bmp\nLabelSize=3\nLeft=0x20\nTop=40\nData=55\n")
                                        << "ITF14" << false << "SizeB" << 1200 << 1 << 3 << QPoint(32, 40) << "55";
-    QTest::addRow("human bearer") << QByteArray("Type=H\nBearer=1\nFontSize=E\nResolution=900\nFormat=jpg\nLabelSize=0\nData=\n")
+    QTest::addRow("human bearer") << QByteArray(
+        "Type=H\nBearer=1\nFontSize=E\nResolution=900\nFormat=jpg\nLabelSize=0\nData=\n")
                                   << "HumanButton" << true << "SizeE" << 900 << 3 << 9 << QPoint(0, 0) << "";
 }
 
@@ -248,7 +258,11 @@ void TestStartup::settingsFillTheWindows()
     QCOMPARE(main<QLineEdit>("BarTextInput")->text(), data);
     stop();
     // Written back in the stored forms.
-    QCOMPARE(setting("Format"), filter == 4 ? QStringLiteral("png") : filter == 1 ? QStringLiteral("bmp") : filter == 2 ? QStringLiteral("gif") : QStringLiteral("jpg"));
+    QCOMPARE(setting("Format"),
+        filter == 4       ? QStringLiteral("png")
+            : filter == 1 ? QStringLiteral("bmp")
+            : filter == 2 ? QStringLiteral("gif")
+                          : QStringLiteral("jpg"));
     QCOMPARE(setting("LabelSize"), QString::number(labelSize));
     QCOMPARE(setting("Type"), kind == "ITF14" ? QStringLiteral("I") : QStringLiteral("H"));
 }
@@ -269,8 +283,9 @@ void TestStartup::missingDataFolder()
 {
     start(*desktop);
     QCOMPARE(desktop->warnings,
-             QStringList({QStringLiteral("The folder %1/Strivo/ is missing, please re-install this product.").arg(dir->path()),
-                          kTipFileMissing}));
+        QStringList(
+            {QStringLiteral("The folder %1/Strivo/ is missing, please re-install this product.").arg(dir->path()),
+                kTipFileMissing}));
     QCOMPARE(desktop->warningPositions.first(), program->Form1.pos() + QPoint(100, 100));
     QDir().mkpath(dir->filePath("Strivo"));  // made later in the run: changes nothing
     main<QCheckBox>("TipCheckBox")->click();
@@ -294,9 +309,9 @@ void TestStartup::closeSavesEverythingAndNextRunRestoresIt()
     program->Form3.ExplainPaste->setChecked(false);
     program->Form1.setGeometry(QRect(QPoint(123, 77), program->Form1.size()));
     stop();
-    for (const auto& [key, value] : {std::pair{"Type", "S"}, {"Bearer", "1"}, {"FontSize", "E"}, {"PointSize", "36"},
-                                     {"Checksum", "1"}, {"Resolution", "900"}, {"Format", "jpg"}, {"LabelSize", "7"},
-                                     {"LabelExplain", "0"}, {"Left", "123"}, {"Top", "77"}, {"Count", "4"}})
+    for (const auto& [key, value] : {std::pair {"Type", "S"}, {"Bearer", "1"}, {"FontSize", "E"}, {"PointSize", "36"},
+             {"Checksum", "1"}, {"Resolution", "900"}, {"Format", "jpg"}, {"LabelSize", "7"}, {"LabelExplain", "0"},
+             {"Left", "123"}, {"Top", "77"}, {"Count", "4"}})
         QCOMPARE(setting(key), QString::fromLatin1(value));
     QCOMPARE(IniFile(settingsPath()).readString("TipoftheDay", "Enabled", "absent"), QStringLiteral("0"));
 
@@ -322,7 +337,8 @@ void TestStartup::settingsInTheFilesOwnEncoding_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("name");  // QStringConverter's name of the encoding
-    const QString text = QStringLiteral("[TipoftheDay]\r\nEnabled=0\r\n[Settings]\r\nCount=3\r\nInstDt=2612\r\nData=Caf\u00e9 1\r\n");
+    const QString text =
+        QStringLiteral("[TipoftheDay]\r\nEnabled=0\r\n[Settings]\r\nCount=3\r\nInstDt=2612\r\nData=Caf\u00e9 1\r\n");
     const auto encode = [&](QStringConverter::Encoding encoding) {
         return QByteArray(QStringEncoder(encoding, QStringConverter::Flag::WriteBom).encode(text));
     };
@@ -344,7 +360,7 @@ void TestStartup::settingsInTheFilesOwnEncoding()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray after = file.readAll();
     const auto encoding = name == u"windows-1252" ? std::optional<QStringConverter::Encoding>()
-                                                   : QStringConverter::encodingForName(name.toLatin1());
+                                                  : QStringConverter::encodingForName(name.toLatin1());
     // Decoded whole in the expected encoding, with no stray bytes of another.
     const QString text = encoding ? QStringDecoder(*encoding).decode(after) : QString::fromLatin1(after);
     QVERIFY2(text.contains(QStringLiteral("\r\nCount=4\r\n")), qPrintable(text));

@@ -1,10 +1,10 @@
 #include "FakeDesktop.h"
 #include "ModalCloser.h"
 
-#include "settings/IniFile.h"
 #include "app/Program.h"
 #include "app/Strivo.h"
 #include "info/tips.h"
+#include "settings/IniFile.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -95,9 +95,13 @@ void TestTips::stepsThroughTheTips_data()
     QTest::addColumn<int>("position");
 
     const QByteArray max24 = "Maximum=24\n";
-    QTest::addRow("opening shows tip 0") << 25 << "Position=0\n" + max24 << QStringList() << "Tip text 0" << "Tip 1 of 25" << 1;
-    QTest::addRow("next") << 25 << "Position=0\n" + max24 << QStringList{"NextTip"} << "Tip text 1" << "Tip 2 of 25" << 2;
-    QTest::addRow("previous from the first") << 25 << "Position=0\n" + max24 << QStringList{"SpeedButton1"} << "Tip text 24" << "Tip 25 of 25" << 25;
+    QTest::addRow("opening shows tip 0") << 25 << "Position=0\n" + max24 << QStringList() << "Tip text 0"
+                                         << "Tip 1 of 25" << 1;
+    QTest::addRow("next") << 25 << "Position=0\n" + max24 << QStringList {"NextTip"} << "Tip text 1"
+                          << "Tip 2 of 25" << 2;
+    QTest::addRow("previous from the first")
+        << 25 << "Position=0\n" + max24 << QStringList {"SpeedButton1"} << "Tip text 24"
+        << "Tip 25 of 25" << 25;
 }
 
 void TestTips::stepsThroughTheTips()
@@ -141,7 +145,7 @@ void TestTips::badFileWarns()
 {
     writeTips(0, "Position=3\nMaximum=9\n", "0=XXXX\n");
     openTips({});
-    QCOMPARE(desktop->warnings, QStringList{"The Tip-of-the-Day file is bad! Please re-install this product."});
+    QCOMPARE(desktop->warnings, QStringList {"The Tip-of-the-Day file is bad! Please re-install this product."});
     QVERIFY(tip->Memo1->toPlainText().isEmpty());
     QCOMPARE(position(), 0);
 }
@@ -169,7 +173,7 @@ void TestTips::tipsButtonAndCheckBox()
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form));  // the first activation finds the data folder
     QVERIFY(form->dataFolderPresent());
-    QCOMPARE(closer.seen, QStringList{"Tip"});  // the tip of the start-up
+    QCOMPARE(closer.seen, QStringList {"Tip"});  // the tip of the start-up
     QCOMPARE(position(), 1);
     form->findChild<QPushButton*>("SpeedButton1")->click();
     QCOMPARE(closer.seen, QStringList({"Tip", "Tip"}));

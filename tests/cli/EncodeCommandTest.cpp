@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sys/stat.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -65,18 +65,17 @@ const Case kCases[] = {
     {"default_standard", {"1234567890"}, 0, "{-CYo\xC2\xA1}\n", ""},
     {"human_same_string", {"--type", "human", "12-34 56"}, 0, "{-CY}\n", ""},
     {"checksum", {"--checksum", "123456789"}, 0, "{-CYo\xC2\xA6}\n", ""},
-    {"itf14_closed_box", {"--type=itf14", "--bearer", "1234567890128"}, 0,
-     "|~{-CYo\xC2\xA1-w}~|\n", ""},
+    {"itf14_closed_box", {"--type=itf14", "--bearer", "1234567890128"}, 0, "|~{-CYo\xC2\xA1-w}~|\n", ""},
     {"digits", {"--type", "itf14", "--digits", "1234567890128"}, 0, "12345678901286\n", ""},
     {"family_needs_no_data", {"--type", "human", "--bearer", "--height", "f", "--family"}, 0,
-     "Strivo Bearer 25i f HR\n", ""},
+        "Strivo Bearer 25i f HR\n", ""},
     {"family_default", {"--family"}, 0, "Strivo 25i d\n", ""},
     {"family_itf14", {"--family", "--type", "itf14", "--height", "B"}, 0, "Strivo ITF14 b\n", ""},
     {"single_error", {"abc"}, 1, "", "strivo-encode: Error, no data to bar code\n"},
     {"itf14_wrong_check", {"--type", "itf14", "12345678901287"}, 1, "",
-     "strivo-encode: Error, the checksum you entered is incorrect\n"},
+        "strivo-encode: Error, the checksum you entered is incorrect\n"},
     {"several_with_failure", {"12", "123", "--", "-99"}, 1, "{-}\n\n{\xC2\xAA}\n",
-     "strivo-encode: argument 2: Error, you must have an even number of digits\n"},
+        "strivo-encode: argument 2: Error, you must have an even number of digits\n"},
     {"double_dash_ends_options", {"--", "--bearer"}, 1, "", "strivo-encode: Error, no data to bar code\n"},
     {"version", {"--version"}, 0, "strivo-encode 6.0\n", ""},
     {"unknown_option", {"--colour", "12"}, 2, "", "*"},
@@ -87,7 +86,7 @@ const Case kCases[] = {
     {"data_and_batch", {"--batch", "-", "12"}, 2, "", "*"},
     // A batch file that cannot be read is that file's error, not a usage error.
     {"missing_batch_file", {"--batch", "/nonexistent/strivo.txt"}, 1, "",
-     "strivo-encode: cannot open /nonexistent/strivo.txt: No such file or directory\n"},
+        "strivo-encode: cannot open /nonexistent/strivo.txt: No such file or directory\n"},
     {"batch_file_is_a_folder", {"--batch", "/"}, 1, "", "strivo-encode: cannot read /: Is a directory\n"},
     // Options that contradict each other, where one of them would be ignored.
     {"family_with_data", {"--family", "12"}, 2, "", "*"},
@@ -124,7 +123,7 @@ const Case kCases[] = {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-class EncodeCommandTest : public testing::TestWithParam<Case> {};
+class EncodeCommandTest : public testing::TestWithParam<Case> { };
 
 TEST_P(EncodeCommandTest, PrintsAndExits)
 {
@@ -142,19 +141,21 @@ TEST_P(EncodeCommandTest, PrintsAndExits)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EncodeCommandTest, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EncodeCommandTest, testing::ValuesIn(kCases), [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EncodeCommandBatch, OneLinePerLineWithErrorsNumbered)
 {
     // CRLF, an empty line, invalid UTF-8 around digits, and no newline at the end.
-    const std::string input = "1234567890128\r\n\n12345678901287\n\xFF\xFE" "1234567890128\xC3\n99";
+    const std::string input = "1234567890128\r\n\n12345678901287\n\xFF\xFE"
+                              "1234567890128\xC3\n99";
     const Outcome r = run({"--type", "itf14", "--batch", "-"}, input);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "~{-CYo\xC2\xA1-w}~\n\n\n~{-CYo\xC2\xA1-w}~\n\n");
-    EXPECT_EQ(r.err, "strivo-encode: line 2: Error, no data to bar code\n"
-                     "strivo-encode: line 3: Error, the checksum you entered is incorrect\n"
-                     "strivo-encode: line 5: Error, ITF-14 bar codes are 13 digits plus a checksum\n");
+    EXPECT_EQ(r.err,
+        "strivo-encode: line 2: Error, no data to bar code\n"
+        "strivo-encode: line 3: Error, the checksum you entered is incorrect\n"
+        "strivo-encode: line 5: Error, ITF-14 bar codes are 13 digits plus a checksum\n");
 }
 
 TEST(EncodeCommandBatch, ReadsAFileAndLinesLongerThanABlock)
@@ -223,17 +224,18 @@ const OutputCase kOutputCases[] = {
     {"digits", {"--digits", "12", "34"}, ""},
     {"batch", {"--batch", "-"}, "12\n34\n"},
     // More than the stream's buffer, so that writes fail while lines remain.
-    {"large_batch", {"--batch", "-"}, [] {
-         std::string lines;
-         for (int n = 0; n < 100000; ++n)
-             lines += "1234567890\n";
-         return lines;
-     }()},
+    {"large_batch", {"--batch", "-"},
+        [] {
+            std::string lines;
+            for (int n = 0; n < 100000; ++n)
+                lines += "1234567890\n";
+            return lines;
+        }()},
 };
 
 void PrintTo(const OutputCase& c, std::ostream* os) { *os << c.name; }
 
-class EncodeCommandOutput : public testing::TestWithParam<OutputCase> {};
+class EncodeCommandOutput : public testing::TestWithParam<OutputCase> { };
 
 TEST_P(EncodeCommandOutput, FailedWriteIsAnError)
 {
@@ -246,7 +248,7 @@ TEST_P(EncodeCommandOutput, FailedWriteIsAnError)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, EncodeCommandOutput, testing::ValuesIn(kOutputCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EncodeCommandBatch, UnreadableFileIsItsOwnError)
 {
@@ -272,7 +274,7 @@ TEST(EncodeCommand, SamplesAndImagesGoToTheRendererWithTheWholeCommandLine)
 {
     for (const char* option : {"--sample", "--export"}) {
         const char* argv[] = {"strivo-encode", "--type", "human", option,
-                              option == std::string("--sample") ? "out.pdf" : "out.png", "12-34"};
+            option == std::string("--sample") ? "out.pdf" : "out.png", "12-34"};
         std::vector<std::string> seen;
         const int status = RunEncodeCommand(6, argv, stdin, stdout, stderr, [&](int argc, const char* const* args) {
             seen.assign(args, args + argc);
@@ -285,8 +287,7 @@ TEST(EncodeCommand, SamplesAndImagesGoToTheRendererWithTheWholeCommandLine)
 
 TEST(ParseEncodeRequest, ExportOptions)
 {
-    const char* argv[] = {"strivo-encode", "--export", "out/%n.GIF", "--dpi", "1200", "--points=48",
-                          "--batch", "-"};
+    const char* argv[] = {"strivo-encode", "--export", "out/%n.GIF", "--dpi", "1200", "--points=48", "--batch", "-"};
     std::FILE* sink = std::tmpfile();
     const ParsedRequest parsed = ParseEncodeRequest(8, argv, sink, sink);
     std::fclose(sink);

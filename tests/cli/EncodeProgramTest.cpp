@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <linux/securebits.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,13 +28,16 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Invocation {
-    explicit Invocation(std::vector<std::string> arguments) : args(std::move(arguments)) {}
+    explicit Invocation(std::vector<std::string> arguments)
+        : args(std::move(arguments))
+    {
+    }
 
     std::vector<std::string> args;
-    std::string input;                      // standard input
-    std::string output = "/dev/null";      // where standard output goes
+    std::string input;  // standard input
+    std::string output = "/dev/null";  // where standard output goes
     rlim_t fileSizeLimit = RLIM_INFINITY;  // bytes
-    bool asUser = false;                   // root runs it without its file overrides
+    bool asUser = false;  // root runs it without its file overrides
 };
 
 struct Result {
@@ -65,7 +68,7 @@ Result launch(const Invocation& run)
         return {};
     lseek(inFd, 0, SEEK_SET);
     const int outFd = open(run.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<const char*> argv{STRIVO_ENCODE};
+    std::vector<const char*> argv {STRIVO_ENCODE};
     for (const std::string& arg : run.args)
         argv.push_back(arg.c_str());
     argv.push_back(nullptr);
@@ -77,7 +80,7 @@ Result launch(const Invocation& run)
         dup2(errFd, 2);
         std::signal(SIGXFSZ, SIG_DFL);  // as a shell leaves it
         if (run.fileSizeLimit != RLIM_INFINITY) {
-            rlimit limit{};
+            rlimit limit {};
             getrlimit(RLIMIT_FSIZE, &limit);
             limit.rlim_cur = run.fileSizeLimit;
             setrlimit(RLIMIT_FSIZE, &limit);
@@ -142,7 +145,7 @@ const OutputCase kOutputCases[] = {
 
 void PrintTo(const OutputCase& c, std::ostream* os) { *os << c.name; }
 
-class StandardOutputFull : public testing::TestWithParam<OutputCase> {};
+class StandardOutputFull : public testing::TestWithParam<OutputCase> { };
 
 // strivo-encode ... > /dev/full
 TEST_P(StandardOutputFull, ExitsOneWithTheReason)
@@ -156,7 +159,7 @@ TEST_P(StandardOutputFull, ExitsOneWithTheReason)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, StandardOutputFull, testing::ValuesIn(kOutputCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A batch file that cannot be read, for the codes and for their images.
 TEST_F(EncodeProgram, UnreadableBatchFileIsAnErrorOfThatFile)
@@ -173,7 +176,7 @@ TEST_F(EncodeProgram, UnreadableBatchFileIsAnErrorOfThatFile)
         {{"--batch", list}, "strivo-encode: cannot open " + list + ": Permission denied\n"},
         {{"--export", pattern, "--batch", list}, "strivo-encode: cannot open " + list + ": Permission denied\n"},
         {{"--export", pattern, "--batch", missing},
-         "strivo-encode: cannot open " + missing + ": No such file or directory\n"},
+            "strivo-encode: cannot open " + missing + ": No such file or directory\n"},
     };
     for (const auto& c : cases) {
         Invocation run(c.args);
@@ -184,7 +187,7 @@ TEST_F(EncodeProgram, UnreadableBatchFileIsAnErrorOfThatFile)
         EXPECT_EQ(r.status, 1) << c.args[1];
         EXPECT_EQ(r.err, c.err);
     }
-    EXPECT_EQ(files(), std::vector<std::string>{"codes.txt"});
+    EXPECT_EQ(files(), std::vector<std::string> {"codes.txt"});
 }
 
 TEST_F(EncodeProgram, SampleAndImageWithoutRuntimeDirSayNothing)
@@ -198,7 +201,7 @@ TEST_F(EncodeProgram, SampleAndImageWithoutRuntimeDirSayNothing)
     }
 }
 
-class ImageOnFullDisk : public EncodeProgram, public testing::WithParamInterface<const char*> {};
+class ImageOnFullDisk : public EncodeProgram, public testing::WithParamInterface<const char*> { };
 
 // Files may grow to 200 bytes only, and every image needs more: the write
 // fails halfway, as on a full disk. The image that was there stays.
@@ -213,10 +216,10 @@ TEST_P(ImageOnFullDisk, FailsWithTheReasonAndKeepsTheOldFile)
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "strivo-encode: Unable to write to " + image + ": File too large\n");
     EXPECT_EQ(readFile(image), previous);
-    EXPECT_EQ(files(), std::vector<std::string>{fs::path(image).filename()});
+    EXPECT_EQ(files(), std::vector<std::string> {fs::path(image).filename()});
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ImageOnFullDisk, testing::Values("bmp", "gif", "jpg", "png"),
-                         [](const auto& info) { return std::string(info.param); });
+    [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -15,9 +15,9 @@ struct Case {
     BarcodeKind kind;
     bool checksum;
     bool bearer;
-    std::string_view digits;      // expected digits, empty on error
-    std::u16string_view font;     // expected font string, empty on error
-    std::string_view error;       // expected error text, empty on success
+    std::string_view digits;  // expected digits, empty on error
+    std::u16string_view font;  // expected font string, empty on error
+    std::string_view error;  // expected error text, empty on success
 };
 
 // Rows marked "worked" come from the encoder's worked examples; the ITF-14
@@ -29,10 +29,8 @@ const Case kCases[] = {
     {"worked_single_zero_checksum", u"0", K::Standard, true, false, "00", u"{!}", {}},
     {"worked_99", u"99", K::Standard, false, false, "99", u"{ª}", {}},
     {"worked_itf14", u"1234567890128", K::Itf14, false, false, "12345678901286", u"~{-CYo¡-w}~", {}},
-    {"worked_itf14_closed_box", u"1234567890128", K::Itf14, false, true, "12345678901286",
-     u"|~{-CYo¡-w}~|", {}},
-    {"worked_itf14_correct_check", u"12345678901286", K::Itf14, false, false, "12345678901286",
-     u"~{-CYo¡-w}~", {}},
+    {"worked_itf14_closed_box", u"1234567890128", K::Itf14, false, true, "12345678901286", u"|~{-CYo¡-w}~|", {}},
+    {"worked_itf14_correct_check", u"12345678901286", K::Itf14, false, false, "12345678901286", u"~{-CYo¡-w}~", {}},
     {"worked_itf14_wrong_check", u"12345678901287", K::Itf14, false, false, {}, {}, kErrorWrongChecksum},
     {"empty", u"", K::Standard, false, false, {}, {}, kErrorNoData},
     {"letters_only", u"abc", K::HumanReadable, false, false, {}, {}, kErrorNoData},
@@ -44,20 +42,17 @@ const Case kCases[] = {
     {"itf14_12_digits", u"123456789012", K::Itf14, false, false, {}, {}, kErrorItf14Length},
     {"itf14_15_digits", u"123456789012345", K::Itf14, false, false, {}, {}, kErrorItf14Length},
     {"itf14_length_before_parity", u"1", K::Itf14, true, false, {}, {}, kErrorItf14Length},
-    {"itf14_ignores_checksum_flag", u"1234567890128", K::Itf14, true, false, "12345678901286",
-     u"~{-CYo¡-w}~", {}},
+    {"itf14_ignores_checksum_flag", u"1234567890128", K::Itf14, true, false, "12345678901286", u"~{-CYo¡-w}~", {}},
     {"itf14_gtin_all_zero", u"0000000000000", K::Itf14, false, false, "00000000000000", u"~{!!!!!!!}~", {}},
     // GTIN-14 10614141000415 from GS1's published ITF-14 example.
-    {"itf14_gs1_example", u"1061414100041", K::Itf14, false, false, "10614141000415",
-     u"~{+^JJ!%0}~", {}},
-    {"bearer_changes_nothing_for_standard", u"1234567890", K::Standard, false, true, "1234567890",
-     u"{-CYo¡}", {}},
+    {"itf14_gs1_example", u"1061414100041", K::Itf14, false, false, "10614141000415", u"~{+^JJ!%0}~", {}},
+    {"bearer_changes_nothing_for_standard", u"1234567890", K::Standard, false, true, "1234567890", u"{-CYo¡}", {}},
     {"pair_seams", u"00899099", K::Standard, false, false, "00899099", u"{!z¡ª}", {}},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-class EncodeBarcodeTest : public testing::TestWithParam<Case> {};
+class EncodeBarcodeTest : public testing::TestWithParam<Case> { };
 
 TEST_P(EncodeBarcodeTest, GivesResultOrError)
 {
@@ -69,12 +64,11 @@ TEST_P(EncodeBarcodeTest, GivesResultOrError)
     const EncodeResult result = EncodeBarcode(c.input, options);
     EXPECT_EQ(result.error, c.error);
     EXPECT_EQ(result.barcode.digits, c.digits);
-    EXPECT_TRUE(result.barcode.fontString == c.font)
-        << "got " << ToUtf8(result.barcode.fontString);
+    EXPECT_TRUE(result.barcode.fontString == c.font) << "got " << ToUtf8(result.barcode.fontString);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EncodeBarcodeTest, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EncodeBarcodeTest, testing::ValuesIn(kCases), [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EncodePair, CoversAllPairsWithoutGuardOrControlCodes)
 {
@@ -93,11 +87,11 @@ TEST(EncodePair, CoversAllPairsWithoutGuardOrControlCodes)
 
 TEST(ComputeCheckDigit, WeightsThreeFromTheLeft)
 {
-    EXPECT_EQ(ComputeCheckDigit("123456789"), '5');   // sum 95
+    EXPECT_EQ(ComputeCheckDigit("123456789"), '5');  // sum 95
     EXPECT_EQ(ComputeCheckDigit("1234567890128"), '6');
     EXPECT_EQ(ComputeCheckDigit("0"), '0');
     EXPECT_EQ(ComputeCheckDigit("1"), '7');
-    EXPECT_EQ(ComputeCheckDigit("4"), '8');            // 12 -> 8
+    EXPECT_EQ(ComputeCheckDigit("4"), '8');  // 12 -> 8
     // GTIN-13 4006381333931 is the common textbook example: its 12 data digits
     // read with a leading 0 give weight 3 to the rightmost digit as here.
     EXPECT_EQ(ComputeCheckDigit("0400638133393"), '1');

@@ -48,8 +48,7 @@ TEST(SelectFontFamily, TwentyFiveDistinctFamiliesAndItf14IgnoresBearer)
 
 TEST(PointSizes, OfferedInOrder)
 {
-    const std::vector<std::string_view> expected = {"18", "20", "22", "24", "26",
-                                                    "28", "30", "36", "40", "48"};
+    const std::vector<std::string_view> expected = {"18", "20", "22", "24", "26", "28", "30", "36", "40", "48"};
     EXPECT_EQ(std::vector<std::string_view>(kPointSizes.begin(), kPointSizes.end()), expected);
 }
 

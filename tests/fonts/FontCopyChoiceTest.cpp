@@ -28,65 +28,33 @@ struct Case {
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 const Case kCases[] = {
-    {"NothingInstalled",
-     {copy("Strivo 25i b", kOwn, "b.ttf", "6"), copy("Strivo 25i c", kOwn, "c.ttf", "6")},
-     {},
-     {},
-     {kOwn + "b.ttf", kOwn + "c.ttf"},
-     {kOwn + "b.ttf", kOwn + "c.ttf"}},
-    {"SameFileInstalled",
-     {copy("Strivo 25i b", kOwn, "b.ttf", "6")},
-     {copy("Strivo 25i b", kUser, "b.ttf", "6")},
-     {},
-     {},
-     {kUser + "b.ttf"}},
-    {"EarlierFileInstalled",
-     {copy("Strivo 25i b", kOwn, "b.ttf", "6")},
-     {copy("Strivo 25i b", kUser, "b.ttf", "5")},
-     {kUser + "b.ttf"},
-     {kOwn + "b.ttf"},
-     {kOwn + "b.ttf"}},
+    {"NothingInstalled", {copy("Strivo 25i b", kOwn, "b.ttf", "6"), copy("Strivo 25i c", kOwn, "c.ttf", "6")}, {}, {},
+        {kOwn + "b.ttf", kOwn + "c.ttf"}, {kOwn + "b.ttf", kOwn + "c.ttf"}},
+    {"SameFileInstalled", {copy("Strivo 25i b", kOwn, "b.ttf", "6")}, {copy("Strivo 25i b", kUser, "b.ttf", "6")}, {},
+        {}, {kUser + "b.ttf"}},
+    {"EarlierFileInstalled", {copy("Strivo 25i b", kOwn, "b.ttf", "6")}, {copy("Strivo 25i b", kUser, "b.ttf", "5")},
+        {kUser + "b.ttf"}, {kOwn + "b.ttf"}, {kOwn + "b.ttf"}},
     // fontconfig ignores case and spaces in family names; so must the choice.
-    {"EarlierFileUnderAnotherSpelling",
-     {copy("Strivo 25i b", kOwn, "b.ttf", "6")},
-     {copy("STRIVO 25I B", kUser, "Old.ttf", "5")},
-     {kUser + "Old.ttf"},
-     {kOwn + "b.ttf"},
-     {kOwn + "b.ttf"}},
-    {"SameFileTwiceKeepsTheFirst",
-     {copy("Strivo 25i b", kOwn, "b.ttf", "6")},
-     {copy("Strivo 25i b", kSystem, "b.ttf", "6"), copy("Strivo 25i b", kUser, "b.ttf", "6")},
-     {kUser + "b.ttf"},
-     {},
-     {kSystem + "b.ttf"}},
-    {"SameAndEarlier",
-     {copy("Strivo 25i b", kOwn, "b.ttf", "6")},
-     {copy("Strivo 25i b", kUser, "b.ttf", "5"), copy("Strivo 25i b", kSystem, "b.ttf", "6")},
-     {kUser + "b.ttf"},
-     {},
-     {kSystem + "b.ttf"}},
+    {"EarlierFileUnderAnotherSpelling", {copy("Strivo 25i b", kOwn, "b.ttf", "6")},
+        {copy("STRIVO 25I B", kUser, "Old.ttf", "5")}, {kUser + "Old.ttf"}, {kOwn + "b.ttf"}, {kOwn + "b.ttf"}},
+    {"SameFileTwiceKeepsTheFirst", {copy("Strivo 25i b", kOwn, "b.ttf", "6")},
+        {copy("Strivo 25i b", kSystem, "b.ttf", "6"), copy("Strivo 25i b", kUser, "b.ttf", "6")}, {kUser + "b.ttf"}, {},
+        {kSystem + "b.ttf"}},
+    {"SameAndEarlier", {copy("Strivo 25i b", kOwn, "b.ttf", "6")},
+        {copy("Strivo 25i b", kUser, "b.ttf", "5"), copy("Strivo 25i b", kSystem, "b.ttf", "6")}, {kUser + "b.ttf"}, {},
+        {kSystem + "b.ttf"}},
     // Installed as a package, the program's folder is where fontconfig finds them.
-    {"OwnFolderIsInstalled",
-     {copy("Strivo 25i b", kSystem, "b.ttf", "6")},
-     {copy("Strivo 25i b", kSystem, "b.ttf", "6"), copy("Strivo 25i b", kUser, "b.ttf", "5")},
-     {kUser + "b.ttf"},
-     {},
-     {kSystem + "b.ttf"}},
-    {"OtherFamiliesLeftAlone",
-     {copy("Strivo 25i b", kOwn, "b.ttf", "6")},
-     {copy("Strivo 25i c", kUser, "c.ttf", "5")},
-     {},
-     {kOwn + "b.ttf"},
-     {kOwn + "b.ttf"}},
+    {"OwnFolderIsInstalled", {copy("Strivo 25i b", kSystem, "b.ttf", "6")},
+        {copy("Strivo 25i b", kSystem, "b.ttf", "6"), copy("Strivo 25i b", kUser, "b.ttf", "5")}, {kUser + "b.ttf"}, {},
+        {kSystem + "b.ttf"}},
+    {"OtherFamiliesLeftAlone", {copy("Strivo 25i b", kOwn, "b.ttf", "6")}, {copy("Strivo 25i c", kUser, "c.ttf", "5")},
+        {}, {kOwn + "b.ttf"}, {kOwn + "b.ttf"}},
     {"SecondOwnFileOfAFamilyIgnored",
-     {copy("Strivo 25i b", kOwn, "b.ttf", "6"), copy("Strivo 25i b", kOwn, "b2.ttf", "7")},
-     {},
-     {},
-     {kOwn + "b.ttf"},
-     {kOwn + "b.ttf"}},
+        {copy("Strivo 25i b", kOwn, "b.ttf", "6"), copy("Strivo 25i b", kOwn, "b2.ttf", "7")}, {}, {}, {kOwn + "b.ttf"},
+        {kOwn + "b.ttf"}},
 };
 
-class ChooseFontCopies : public testing::TestWithParam<Case> {};
+class ChooseFontCopies : public testing::TestWithParam<Case> { };
 
 TEST_P(ChooseFontCopies, OneCopyPerFamily)
 {
@@ -100,7 +68,7 @@ TEST_P(ChooseFontCopies, OneCopyPerFamily)
     EXPECT_EQ(used, c.used);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ChooseFontCopies, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChooseFontCopies, testing::ValuesIn(kCases), [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

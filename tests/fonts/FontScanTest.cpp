@@ -1,8 +1,8 @@
 #include "BarcodeImages.h"
 
-#include "output/BarcodeFonts.h"
 #include "encoding/BarcodeEncoder.h"
 #include "encoding/FontSelection.h"
+#include "output/BarcodeFonts.h"
 
 #include <QDir>
 #include <QFontMetricsF>
@@ -67,7 +67,7 @@ TEST(BarcodeFonts, LoadAsTheTwentyFiveFamilies)
     EXPECT_EQ(loaded, expected);
 }
 
-class FamilyScan : public testing::TestWithParam<QString> {};
+class FamilyScan : public testing::TestWithParam<QString> { };
 
 TEST_P(FamilyScan, EverySymbolReadsBackWithZXingAndZbar)
 {
@@ -78,12 +78,10 @@ TEST_P(FamilyScan, EverySymbolReadsBackWithZXingAndZbar)
                 const std::string expected = digitsOf(symbol);
                 const QImage image = renderBarcode(symbol, family, size, dpi);
                 ASSERT_LE(image.width(), 16000);
-                const std::string where = family.toStdString() + " " + std::to_string(int(size)) +
-                                          " pt " + std::to_string(dpi) + " dpi " + expected;
-                EXPECT_EQ(readWithZXing(image), std::vector<std::string>{expected}) << where;
-                EXPECT_EQ(readWithZbar(image, int(expected.size())),
-                          std::vector<std::string>{expected})
-                    << where;
+                const std::string where = family.toStdString() + " " + std::to_string(int(size)) + " pt "
+                    + std::to_string(dpi) + " dpi " + expected;
+                EXPECT_EQ(readWithZXing(image), std::vector<std::string> {expected}) << where;
+                EXPECT_EQ(readWithZbar(image, int(expected.size())), std::vector<std::string> {expected}) << where;
             }
         }
     }
@@ -99,16 +97,15 @@ TEST_P(FamilyScan, ZbarimgReadsTheSavedImage)
     ASSERT_TRUE(renderBarcode(symbol, family, 18, 300).save(path));
     QProcess zbarimg;
     zbarimg.start(QStringLiteral("zbarimg"),
-                  {QStringLiteral("-q"), QStringLiteral("--raw"), QStringLiteral("-Si25.min=10"), path});
+        {QStringLiteral("-q"), QStringLiteral("--raw"), QStringLiteral("-Si25.min=10"), path});
     ASSERT_TRUE(zbarimg.waitForFinished(30000));
     EXPECT_EQ(zbarimg.readAllStandardOutput().trimmed().toStdString(), digitsOf(symbol));
 }
 
-INSTANTIATE_TEST_SUITE_P(AllFamilies, FamilyScan, testing::ValuesIn(allFamilies()),
-                         [](const auto& info) {
-                             QString name = info.param;
-                             return name.remove(u' ').toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(AllFamilies, FamilyScan, testing::ValuesIn(allFamilies()), [](const auto& info) {
+    QString name = info.param;
+    return name.remove(u' ').toStdString();
+});
 
 struct Runs {
     std::vector<int> widths;
@@ -185,8 +182,7 @@ TEST(Itf14Geometry, MeetsGs1FromTwentyFourToFortyEightPoints)
             const int boxRight = image.width() - runs.widths.back();
             for (int y : {margin + 2, baseline + int(metrics.descent() * 0.15)}) {
                 const uchar* row = image.constScanLine(y);
-                EXPECT_TRUE(std::all_of(row + boxLeft + 2, row + boxRight - 2,
-                                        [](uchar v) { return v < 128; }))
+                EXPECT_TRUE(std::all_of(row + boxLeft + 2, row + boxRight - 2, [](uchar v) { return v < 128; }))
                     << qPrintable(where) << " row " << y;
             }
         }

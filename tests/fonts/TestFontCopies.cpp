@@ -86,8 +86,8 @@ QProcessEnvironment TestFontCopies::privateHome(const QTemporaryDir& dir)
         return {};
     file.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
                "<fontconfig>\n  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
-               "  <cachedir>" + dir.filePath(QStringLiteral("cache/fontconfig")).toHtmlEscaped().toUtf8()
-               + "</cachedir>\n</fontconfig>\n");
+               "  <cachedir>"
+        + dir.filePath(QStringLiteral("cache/fontconfig")).toHtmlEscaped().toUtf8() + "</cachedir>\n</fontconfig>\n");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"FONTCONFIG_PATH", "FONTCONFIG_SYSROOT"})
         env.remove(QString::fromLatin1(name));
@@ -102,8 +102,8 @@ QProcessEnvironment TestFontCopies::privateHome(const QTemporaryDir& dir)
     return env;
 }
 
-std::optional<QString> TestFontCopies::run(const QString& program, const QStringList& args,
-                                           const QProcessEnvironment& env)
+std::optional<QString> TestFontCopies::run(
+    const QString& program, const QStringList& args, const QProcessEnvironment& env)
 {
     QProcess process;
     process.setProcessEnvironment(env);
@@ -121,29 +121,25 @@ void TestFontCopies::eachFamilyHasOneFace_data()
     QTest::addColumn<bool>("readFirst");
     QTest::addColumn<bool>("whenUsed");
 
-    QTest::addRow("not installed") << QList<Install>{} << false << false;
-    QTest::addRow("installed by scripts/run") << QList<Install>{{kUserFonts, Copy::Same, Which::All}} << false
-                                              << false;
-    QTest::addRow("an earlier release installed") << QList<Install>{{kUserFonts, Copy::Earlier, Which::All}}
-                                                  << false << false;
+    QTest::addRow("not installed") << QList<Install> {} << false << false;
+    QTest::addRow("installed by scripts/run")
+        << QList<Install> {{kUserFonts, Copy::Same, Which::All}} << false << false;
+    QTest::addRow("an earlier release installed")
+        << QList<Install> {{kUserFonts, Copy::Earlier, Which::All}} << false << false;
     // Qt has already listed the earlier faces when the program loads its own.
     QTest::addRow("an earlier release, font list read first")
-        << QList<Install>{{kUserFonts, Copy::Earlier, Which::All}} << true << false;
-    QTest::addRow("some the same, some earlier, some twice")
-        << QList<Install>{{kUserFonts, Copy::Same, Which::Even},
-                          {kUserFonts, Copy::Earlier, Which::Odd},
-                          {kDotFonts, Copy::Same, Which::Even}}
-        << false << false;
+        << QList<Install> {{kUserFonts, Copy::Earlier, Which::All}} << true << false;
+    QTest::addRow("some the same, some earlier, some twice") << QList<Install> {{kUserFonts, Copy::Same, Which::Even},
+        {kUserFonts, Copy::Earlier, Which::Odd}, {kDotFonts, Copy::Same, Which::Even}}
+                                                             << false << false;
     // As the program loads them: each family when first used, after its
     // window has been drawn with the desktop's fonts.
-    QTest::addRow("not installed, each when used") << QList<Install>{} << true << true;
+    QTest::addRow("not installed, each when used") << QList<Install> {} << true << true;
     QTest::addRow("an earlier release, each when used")
-        << QList<Install>{{kUserFonts, Copy::Earlier, Which::All}} << true << true;
-    QTest::addRow("some the same, some earlier, some twice, each when used")
-        << QList<Install>{{kUserFonts, Copy::Same, Which::Even},
-                          {kUserFonts, Copy::Earlier, Which::Odd},
-                          {kDotFonts, Copy::Same, Which::Even}}
-        << true << true;
+        << QList<Install> {{kUserFonts, Copy::Earlier, Which::All}} << true << true;
+    QTest::addRow("some the same, some earlier, some twice, each when used") << QList<Install> {
+        {kUserFonts, Copy::Same, Which::Even}, {kUserFonts, Copy::Earlier, Which::Odd},
+        {kDotFonts, Copy::Same, Which::Even}} << true << true;
 }
 
 void TestFontCopies::eachFamilyHasOneFace()
@@ -184,7 +180,7 @@ void TestFontCopies::eachFamilyHasOneFace()
     QVERIFY(listed);
     QCOMPARE(listed->split(u'\n').filter(QStringLiteral("strivo/Strivo")).size(), copies);
 
-    QStringList args{own.path()};
+    QStringList args {own.path()};
     if (readFirst)
         args << QStringLiteral("--read-first");
     if (whenUsed)

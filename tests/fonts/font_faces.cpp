@@ -65,11 +65,11 @@ int main(int argc, char** argv)
     // fontconfig's rules stay (Arial is still Liberation Sans), and loading
     // one family took no other's face away.
     std::printf("# Arial\t%s\t%s\n", qPrintable(QFontInfo(QFont(QStringLiteral("Arial"))).family()),
-                qPrintable(fontFilesOffering(QStringLiteral("Liberation Sans")).join(u'|')));
+        qPrintable(fontFilesOffering(QStringLiteral("Liberation Sans")).join(u'|')));
     for (const std::string& name : AllFontFamilies()) {
         const QString family = QString::fromStdString(name);
         std::printf("%s\t%s\t%08x\n", qPrintable(family), qPrintable(fontFilesOffering(family).join(u'|')),
-                    revisions.value(family));
+            revisions.value(family));
     }
     return 0;
 }

@@ -3,10 +3,10 @@
 //
 // The first byte picks the options and whether the lines go into a large
 // batch; the rest are the lines.
+#include "FuzzCheck.h"
 #include "cli/EncodeCommand.h"
 #include "cli/EncodeRequest.h"
 #include "encoding/BarcodeEncoder.h"
-#include "FuzzCheck.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -27,7 +27,10 @@ struct Captured {
     char* data = nullptr;
     size_t size = 0;
 
-    Captured() : file(open_memstream(&data, &size)) {}
+    Captured()
+        : file(open_memstream(&data, &size))
+    {
+    }
     ~Captured()
     {
         std::fclose(file);
@@ -70,9 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     std::vector<const char*> argv = {"strivo-encode", "--type",
-                                     options.kind == BarcodeKind::Standard        ? "standard"
-                                     : options.kind == BarcodeKind::HumanReadable ? "human"
-                                                                                  : "itf14"};
+        options.kind == BarcodeKind::Standard            ? "standard"
+            : options.kind == BarcodeKind::HumanReadable ? "human"
+                                                         : "itf14"};
     if (options.bearer)
         argv.push_back("--bearer");
     if (options.checksum)

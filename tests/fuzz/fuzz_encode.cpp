@@ -1,7 +1,7 @@
 // EncodeBarcode on any bytes: a result obeys the font string's rules and
 // decodes back to its digits, or the error is one of the five texts.
-#include "encoding/BarcodeEncoder.h"
 #include "FuzzCheck.h"
+#include "encoding/BarcodeEncoder.h"
 
 #include <cstdint>
 #include <string>
@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const EncodeResult result = EncodeBarcode(raw, options);
     if (!result.ok()) {
         bool known = false;
-        for (std::string_view text : {kErrorNoData, kErrorItf14Length, kErrorEvenCount, kErrorOddWithChecksum,
-                                      kErrorWrongChecksum})
+        for (std::string_view text :
+            {kErrorNoData, kErrorItf14Length, kErrorEvenCount, kErrorOddWithChecksum, kErrorWrongChecksum})
             known |= result.error == text;
         FUZZ_CHECK(known);
         FUZZ_CHECK(result.barcode.digits.empty() && result.barcode.fontString.empty());

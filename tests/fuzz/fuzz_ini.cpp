@@ -1,8 +1,8 @@
 // The settings file on any bytes: reading never fails, and a write changes
 // only the key written, which then reads back as written, or (a character a
 // Windows-1252 file cannot hold) is refused and changes nothing.
-#include "settings/IniFile.h"
 #include "FuzzCheck.h"
+#include "settings/IniFile.h"
 
 #include <QFile>
 #include <QString>
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const size_t split = data[0] % size;
     const QByteArray file(reinterpret_cast<const char*>(data + 1), qsizetype(split));
     QString value = QString::fromUtf8(reinterpret_cast<const char*>(data + 1 + split), qsizetype(size - 1 - split))
-                              .left(IniFile::kMaxValueLength);
+                        .left(IniFile::kMaxValueLength);
     if (!value.isEmpty() && value.back().isHighSurrogate())
         value.chop(1);  // cut in the middle of a character
     {
@@ -50,14 +50,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const IniFile after(kPath);
     QString expected = value;
     expected.replace(u'\r', u' ').replace(u'\n', u' ');
-    FUZZ_CHECK(after.readString(QStringLiteral("Settings"), QStringLiteral("Data"), QStringLiteral("absent")) == expected);
+    FUZZ_CHECK(
+        after.readString(QStringLiteral("Settings"), QStringLiteral("Data"), QStringLiteral("absent")) == expected);
     // Every other key of the file reads as before.
     for (const QString& section : sections) {
         for (const QString& key : before.keys(section)) {
             if (section == QStringLiteral("Settings") && key.compare(QStringLiteral("Data"), Qt::CaseInsensitive) == 0)
                 continue;
-            FUZZ_CHECK(after.readString(section, key, QStringLiteral("absent")) ==
-                       before.readString(section, key, QStringLiteral("absent")));
+            FUZZ_CHECK(after.readString(section, key, QStringLiteral("absent"))
+                == before.readString(section, key, QStringLiteral("absent")));
         }
     }
     return 0;

@@ -7,8 +7,8 @@
 // UTF-8, UTF-16LE, UTF-16BE) and whether an existing key of [Settings] is
 // written instead of Data; the next is the length of the value (UTF-8, may
 // hold any character); the value; the rest is the file.
-#include "settings/IniFile.h"
 #include "FuzzCheck.h"
+#include "settings/IniFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,15 +23,15 @@
 
 namespace {
 
-const std::array<QByteArray, 4> kMarks = {QByteArray(), QByteArray("\xEF\xBB\xBF"), QByteArray("\xFF\xFE"),
-                                          QByteArray("\xFE\xFF")};
+const std::array<QByteArray, 4> kMarks = {
+    QByteArray(), QByteArray("\xEF\xBB\xBF"), QByteArray("\xFF\xFE"), QByteArray("\xFE\xFF")};
 
 // In memory where there is one: every settings write syncs its file.
 QString settingsPath()
 {
-    static const QTemporaryDir dir((QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm")
-                                                                                        : QDir::tempPath()) +
-                                   QStringLiteral("/strivo-fuzz-XXXXXX"));
+    static const QTemporaryDir dir(
+        (QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath())
+        + QStringLiteral("/strivo-fuzz-XXXXXX"));
     FUZZ_CHECK(dir.isValid());
     return dir.filePath(QStringLiteral("strivotips.ini"));
 }
@@ -66,9 +66,9 @@ QSet<QString> sectionNames(const QByteArray& file, IniFile::Encoding encoding)
     const QByteArray body = file.mid(markOf(file).size());
     QString text;
     if (encoding == IniFile::Encoding::Utf16LE || encoding == IniFile::Encoding::Utf16BE) {
-        text = QStringDecoder(encoding == IniFile::Encoding::Utf16LE ? QStringDecoder::Utf16LE
-                                                                     : QStringDecoder::Utf16BE)
-                   .decode(body);
+        text =
+            QStringDecoder(encoding == IniFile::Encoding::Utf16LE ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE)
+                .decode(body);
     } else {
         text = QString::fromUtf8(body);
     }
@@ -92,8 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t pick = data[0];
     const size_t valueSize = std::min<size_t>(data[1], size - 2);
     const QString value = QString::fromUtf8(reinterpret_cast<const char*>(data + 2), qsizetype(valueSize));
-    const QByteArray old = kMarks[pick % 4] + QByteArray(reinterpret_cast<const char*>(data + 2 + valueSize),
-                                                         qsizetype(size - 2 - valueSize));
+    const QByteArray old = kMarks[pick % 4]
+        + QByteArray(reinterpret_cast<const char*>(data + 2 + valueSize), qsizetype(size - 2 - valueSize));
     const QString path = settingsPath();
     {
         QFile file(path);
@@ -130,8 +130,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (const QString& other : before.keys(name)) {
             if (sameName(name, section) && sameName(other, key))
                 continue;
-            FUZZ_CHECK(after.readString(name, other, QStringLiteral("absent")) ==
-                       before.readString(name, other, QStringLiteral("absent")));
+            FUZZ_CHECK(after.readString(name, other, QStringLiteral("absent"))
+                == before.readString(name, other, QStringLiteral("absent")));
         }
     }
 
@@ -139,8 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // line written (its other lines ASCII or left in UTF-8 as characters it
     // cannot hold) is UTF-8 now: no reader can tell, and every key reads the
     // same, as checked above.
-    FUZZ_CHECK(after.encoding() == before.encoding() ||
-               (before.encoding() == IniFile::Encoding::Windows1252 && isUtf8(now)));
+    FUZZ_CHECK(
+        after.encoding() == before.encoding() || (before.encoding() == IniFile::Encoding::Windows1252 && isUtf8(now)));
     FUZZ_CHECK(markOf(now) == markOf(old));
     if (before.encoding() == IniFile::Encoding::Utf8 && isUtf8(QByteArrayView(old).sliced(markOf(old).size())))
         FUZZ_CHECK(isUtf8(now));

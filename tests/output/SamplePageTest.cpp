@@ -36,8 +36,8 @@ TEST(SamplePageLayout, SixSamplesAt600DpiAsWorkedOut)
     content.encoded = QStringLiteral("{-C}");
     content.family = QStringLiteral("Strivo 25i d");
     const QList<SampleRun> runs = SamplePageLayout(content, 600, 600, kPage600, kFitting600);
-    EXPECT_EQ(sampleTops(runs), (QList<int>{2261, 2499, 2737, 3094, 3451, 3927}));
-    EXPECT_EQ(samplePages(runs), (QList<int>{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(sampleTops(runs), (QList<int> {2261, 2499, 2737, 3094, 3451, 3927}));
+    EXPECT_EQ(samplePages(runs), (QList<int> {0, 0, 0, 0, 0, 0}));
     for (const SampleRun& run : runs) {
         if (run.barcode) {
             EXPECT_EQ(run.topLeft.x(), 900);
@@ -53,7 +53,7 @@ TEST(SamplePageLayout, SixSamplesAt600DpiAsWorkedOut)
         if (run.barcode)
             sizes.append(run.pointSize);
     }
-    EXPECT_EQ(sizes, (QList<int>{16, 20, 24, 28, 32, 36}));
+    EXPECT_EQ(sizes, (QList<int> {16, 20, 24, 28, 32, 36}));
     EXPECT_EQ(runs.first().topLeft.y(), 2 * 119);
     EXPECT_EQ(runs.first().pointSize, 24);
 }
@@ -75,7 +75,7 @@ TEST(SamplePageLayout, PitchFollowsVerticalAndMarginsHorizontalResolution)
 {
     // 300 x 600 dpi: h = 100, p = 119, u = 30. At 300 dpi h = 50 gives p = 59.
     const auto first = [](int dpiX, int dpiY) {
-        return SamplePageLayout(SampleContent{}, dpiX, dpiY, 11 * dpiY, SampleHeights{}).first().topLeft;
+        return SamplePageLayout(SampleContent {}, dpiX, dpiY, 11 * dpiY, SampleHeights {}).first().topLeft;
     };
     EXPECT_EQ(first(300, 600), QPoint(150, 238));
     EXPECT_EQ(first(300, 300), QPoint(150, 118));
@@ -97,8 +97,8 @@ TEST(SamplePageLayout, InfoLinesShowWhatTheWindowHoldsNow)
     EXPECT_TRUE(texts.contains(QStringLiteral("Bar code data: 12-34 56 edited")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Data encoding: {-CY}")));
     EXPECT_TRUE(texts.contains(QStringLiteral("36 points:")));
-    EXPECT_TRUE(texts.contains(
-        QStringLiteral("Strivo is a high density numeric bar code. It can only encode numbers, and ")));
+    EXPECT_TRUE(
+        texts.contains(QStringLiteral("Strivo is a high density numeric bar code. It can only encode numbers, and ")));
 }
 
 // Samples taller than the lines give them, and pages too short for all six.
@@ -117,34 +117,34 @@ struct AdvanceCase {
 const AdvanceCase kAdvanceCases[] = {
     // 0: each exactly as tall as its advance: touching is not overlapping.
     {"exactly_the_advance", false, false, kPage600, {238, 238, 357, 357, 476, 500},
-     {2261, 2499, 2737, 3094, 3451, 3927}, {0, 0, 0, 0, 0, 0}},
+        {2261, 2499, 2737, 3094, 3451, 3927}, {0, 0, 0, 0, 0, 0}},
     // 1: one pixel more pushes the next sample to 60 below its bottom; the
     // rest stay the described lines apart.
-    {"one_pixel_taller", false, false, kPage600, {239, 200, 300, 350, 400, 450},
-     {2261, 2560, 2798, 3155, 3512, 3988}, {0, 0, 0, 0, 0, 0}},
+    {"one_pixel_taller", false, false, kPage600, {239, 200, 300, 350, 400, 450}, {2261, 2560, 2798, 3155, 3512, 3988},
+        {0, 0, 0, 0, 0, 0}},
     // 2: ITF-14 d (2.95 em) at 16 to 36 points: every sample below the one
     // before; the 36-point one would end at 6753, past 6600, so it starts page 2.
-    {"itf14_d_letter", true, false, kPage600, {393, 492, 590, 688, 787, 885},
-     {2618, 3071, 3623, 4273, 5021, 2618}, {0, 0, 0, 0, 0, 1}},
+    {"itf14_d_letter", true, false, kPage600, {393, 492, 590, 688, 787, 885}, {2618, 3071, 3623, 4273, 5021, 2618},
+        {0, 0, 0, 0, 0, 1}},
     // 3: the same on A4 (7016): all on one page.
-    {"itf14_d_a4", true, false, 7016, {393, 492, 590, 688, 787, 885},
-     {2618, 3071, 3623, 4273, 5021, 5868}, {0, 0, 0, 0, 0, 0}},
+    {"itf14_d_a4", true, false, 7016, {393, 492, 590, 688, 787, 885}, {2618, 3071, 3623, 4273, 5021, 5868},
+        {0, 0, 0, 0, 0, 0}},
     // 4: ITF-14 f (3.89 em) with height F's wider lines: pushed all the same.
-    {"itf14_f_letter", true, true, kPage600, {519, 648, 778, 908, 1037, 1167},
-     {2618, 3197, 3905, 4743, 2618, 3715}, {0, 0, 0, 0, 1, 1}},
+    {"itf14_f_letter", true, true, kPage600, {519, 648, 778, 908, 1037, 1167}, {2618, 3197, 3905, 4743, 2618, 3715},
+        {0, 0, 0, 0, 1, 1}},
     // 5: a page with room for a single sample: one per page.
-    {"one_per_page", true, false, 3100, {400, 400, 400, 400, 400, 400},
-     {2618, 2618, 2618, 2618, 2618, 2618}, {0, 1, 2, 3, 4, 5}},
+    {"one_per_page", true, false, 3100, {400, 400, 400, 400, 400, 400}, {2618, 2618, 2618, 2618, 2618, 2618},
+        {0, 1, 2, 3, 4, 5}},
     // 6: samples taller than the room below the header: each printed, cut
     // off at the bottom, on a page of its own; none pushed on for ever.
-    {"taller_than_the_page", false, false, 2500, {700, 700, 700, 700, 700, 700},
-     {2261, 2261, 2261, 2261, 2261, 2261}, {0, 1, 2, 3, 4, 5}},
+    {"taller_than_the_page", false, false, 2500, {700, 700, 700, 700, 700, 700}, {2261, 2261, 2261, 2261, 2261, 2261},
+        {0, 1, 2, 3, 4, 5}},
     // 7: 25i samples that fit on the lines but not on a short page.
-    {"fitting_on_a_short_page", false, false, 3300, kFitting600,
-     {2261, 2499, 2737, 2261, 2618, 2261}, {0, 0, 0, 1, 1, 2}},
+    {"fitting_on_a_short_page", false, false, 3300, kFitting600, {2261, 2499, 2737, 2261, 2618, 2261},
+        {0, 0, 0, 1, 1, 2}},
 };
 
-class SampleAdvanceTest : public testing::TestWithParam<AdvanceCase> {};
+class SampleAdvanceTest : public testing::TestWithParam<AdvanceCase> { };
 
 TEST_P(SampleAdvanceTest, NoSampleOverlapsOrRunsOffAPageItFits)
 {
@@ -166,7 +166,7 @@ TEST_P(SampleAdvanceTest, NoSampleOverlapsOrRunsOffAPageItFits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SampleAdvanceTest, testing::ValuesIn(kAdvanceCases),
-                         [](const testing::TestParamInfo<AdvanceCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<AdvanceCase>& info) { return std::string(info.param.name); });
 
 TEST(SamplePageLayout, FurtherPagesRepeatEverythingAboveTheSamples)
 {

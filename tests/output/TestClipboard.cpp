@@ -2,9 +2,9 @@
 #include "FakeDesktop.h"
 #include "PdfTools.h"
 
-#include "output/BarcodeFonts.h"
 #include "app/Program.h"
 #include "app/Strivo.h"
+#include "output/BarcodeFonts.h"
 #include "output/warning.h"
 
 #include <QApplication>
@@ -208,7 +208,7 @@ void TestClipboard::libreOfficePastesTheBarcodeFont()
     QVERIFY2(qAbs(words[0].box.width() - 11050.0 / 1700 * 24) < 0.5, qPrintable(QString::number(words[0].box.width())));
 
     const QImage page = renderPdfPage(pdf, 1, 600);
-    QCOMPARE(readWithZbar(page, 10), std::vector<std::string>{"1234567890"});
+    QCOMPARE(readWithZbar(page, 10), std::vector<std::string> {"1234567890"});
 }
 
 QTEST_MAIN(TestClipboard)

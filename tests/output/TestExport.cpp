@@ -247,18 +247,24 @@ void TestExport::sizeFollowsTheTable()
     const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
     const ExportScale scale = ExportScaleFor(dpi);
     for (int y : {0, scale.top - 1, grey.height() - scale.bottom})
-        QVERIFY(std::all_of(grey.constScanLine(y), grey.constScanLine(y) + grey.width(), [](uchar v) { return v == 255; }));
+        QVERIFY(
+            std::all_of(grey.constScanLine(y), grey.constScanLine(y) + grey.width(), [](uchar v) { return v == 255; }));
 }
 
 void TestExport::forcedExtension_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("forced");
-    QTest::addRow("other extension") << "/home/u/label.jpg" << "/home/u/label.gif";
-    QTest::addRow("none") << "/home/u/label" << "/home/u/label.gif";
-    QTest::addRow("unknown") << "/home/u/item.old" << "/home/u/item.gif";
-    QTest::addRow("dot in folder only") << "/home/u.v/label" << "/home/u.v/label.gif";
-    QTest::addRow("two dots") << "a.b.png" << "a.b.gif";
+    QTest::addRow("other extension") << "/home/u/label.jpg"
+                                     << "/home/u/label.gif";
+    QTest::addRow("none") << "/home/u/label"
+                          << "/home/u/label.gif";
+    QTest::addRow("unknown") << "/home/u/item.old"
+                             << "/home/u/item.gif";
+    QTest::addRow("dot in folder only") << "/home/u.v/label"
+                                        << "/home/u.v/label.gif";
+    QTest::addRow("two dots") << "a.b.png"
+                              << "a.b.gif";
 }
 
 void TestExport::forcedExtension()
@@ -302,8 +308,8 @@ void TestExport::everyFormatAndResolutionScans()
             const QImage back = readBack(path);
             QCOMPARE(back.size(), image.size());
             const QByteArray where = QStringLiteral("%1 dpi %2").arg(dpi).arg(ExtensionOf(format)).toUtf8();
-            QVERIFY2(readWithZXing(back) == std::vector<std::string>{digits}, where);
-            QVERIFY2(readWithZbar(back, int(digits.size())) == std::vector<std::string>{digits}, where);
+            QVERIFY2(readWithZXing(back) == std::vector<std::string> {digits}, where);
+            QVERIFY2(readWithZbar(back, int(digits.size())) == std::vector<std::string> {digits}, where);
         }
     }
 }
@@ -377,8 +383,12 @@ void TestExport::placedInWriterAtTheirRealSize()
     QCOMPARE(widths.size(), images.size());
     for (qsizetype i = 0; i < widths.size(); ++i) {
         const double off = widths[i] / expected - 1;
-        QVERIFY2(qAbs(off) <= 0.01, qPrintable(QStringLiteral("%1: %2 px, expected %3 (%4%)")
-                                                   .arg(names[i]).arg(widths[i]).arg(expected).arg(off * 100)));
+        QVERIFY2(qAbs(off) <= 0.01,
+            qPrintable(QStringLiteral("%1: %2 px, expected %3 (%4%)")
+                           .arg(names[i])
+                           .arg(widths[i])
+                           .arg(expected)
+                           .arg(off * 100)));
     }
 }
 
@@ -429,14 +439,14 @@ void TestExport::fullDiskKeepsTheOldImage()
     QCOMPARE(error, QStringLiteral("Unable to write to %1: File too large").arg(path));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
-    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList {QFileInfo(path).fileName()});
 }
 
 void TestExport::refusesBeforeMake()
 {
     form->findChild<QPushButton*>("BuildGraphic")->click();
     QCOMPARE(form->findChild<QTextEdit*>("BarCodeOut")->toPlainText(),
-             QStringLiteral("Please click \"Make\" before exporting a bar code"));
+        QStringLiteral("Please click \"Make\" before exporting a bar code"));
     QVERIFY(form->findChild<QLineEdit*>("BarTextOut")->text().isEmpty());
     QCOMPARE(desktop->beeps, 1);
     QCOMPARE(QApplication::focusWidget(), form->findChild<QLineEdit*>("BarTextInput"));
@@ -461,7 +471,7 @@ void TestExport::dialogSavesWithForcedExtensionAndStaysOpen()
     QCOMPARE(desktop->saveFolders.first(), dir->path());
     QVERIFY(!QFile::exists(dir->filePath("label.jpg")));
     const QImage image = readBack(dir->filePath("label.gif"));
-    QCOMPARE(readWithZbar(image, 10), std::vector<std::string>{"1234567890"});
+    QCOMPARE(readWithZbar(image, 10), std::vector<std::string> {"1234567890"});
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     QVERIFY(desktop->errors.isEmpty());
 }
@@ -504,9 +514,14 @@ void TestExport::dialogReportsTheReason()
     make("1234567890");
     desktop->nextSaveName = dir->filePath("full");
     desktop->nextFilterIndex = 1;
-    exportWith([this] { WithFileSizeLimit(100, [this] { convert->MakeGraphic->click(); return 0; }); });
+    exportWith([this] {
+        WithFileSizeLimit(100, [this] {
+            convert->MakeGraphic->click();
+            return 0;
+        });
+    });
     const QString expected = QStringLiteral("Unable to write to %1: File too large").arg(dir->filePath("full.bmp"));
-    QCOMPARE(desktop->errors, QStringList{expected});
+    QCOMPARE(desktop->errors, QStringList {expected});
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
@@ -523,7 +538,7 @@ void TestExport::imageFollowsTheWindowNow()
     const QImage expected = DrawBarcodeImage(u"{-CYo¦}"_qs, QStringLiteral("Strivo 25i d"), 20, 600)
                                 .convertToFormat(QImage::Format_Grayscale8);
     QCOMPARE(image, expected);
-    QCOMPARE(readWithZXing(image), std::vector<std::string>{"1234567895"});
+    QCOMPARE(readWithZXing(image), std::vector<std::string> {"1234567895"});
 
     form->findChild<QComboBox*>("PointSize")->setEditText("ab");
     desktop->nextSaveName = dir->filePath("never");
@@ -537,9 +552,10 @@ void TestExport::commandLineExport()
 {
     int status = -1;
     const QString one = dir->filePath("one.jpg");
-    run(encodeCommand(), {"--type", "itf14", "--dpi", "300", "--points", "30", "--export", one, "0061414100041"}, &status);
+    run(encodeCommand(), {"--type", "itf14", "--dpi", "300", "--points", "30", "--export", one, "0061414100041"},
+        &status);
     QCOMPARE(status, 0);
-    QCOMPARE(readWithZbar(readBack(one), 14), std::vector<std::string>{"00614141000418"});
+    QCOMPARE(readWithZbar(readBack(one), 14), std::vector<std::string> {"00614141000418"});
     QCOMPARE(statedResolution(one), expectedResolution(300, ImageFormat::Jpeg));
 
     QFile list(dir->filePath("codes.txt"));
@@ -547,18 +563,19 @@ void TestExport::commandLineExport()
     list.write("5012345678900\r\nnot a code\n4006381333931\n");
     list.close();
     QVERIFY(QDir(dir->path()).mkdir("out"));
-    const QString output = run(encodeCommand(), {"--type", "itf14", "--bearer", "--export", dir->filePath("out/%n-%d.gif"),
-                                                 "--batch", list.fileName()}, &status);
+    const QString output = run(encodeCommand(),
+        {"--type", "itf14", "--bearer", "--export", dir->filePath("out/%n-%d.gif"), "--batch", list.fileName()},
+        &status);
     QCOMPARE(status, 1);
     QCOMPARE(output, QStringLiteral("strivo-encode: line 2: Error, no data to bar code\n"));
     QStringList written = QDir(dir->filePath("out")).entryList(QDir::Files);
     QCOMPARE(written, QStringList({"00001-50123456789000.gif", "00003-40063813339314.gif"}));
     QCOMPARE(readWithZXing(readBack(dir->filePath("out/00003-40063813339314.gif"))),
-             std::vector<std::string>{"40063813339314"});
+        std::vector<std::string> {"40063813339314"});
 
     const QString missing = dir->filePath("missing/x.png");
     QCOMPARE(run(encodeCommand(), {"--export", missing, "1234"}, &status),
-             QStringLiteral("strivo-encode: Unable to write to %1: No such file or directory\n").arg(missing));
+        QStringLiteral("strivo-encode: Unable to write to %1: No such file or directory\n").arg(missing));
     QCOMPARE(status, 1);
     run(encodeCommand(), {"--export", dir->filePath("x.tif"), "1234"}, &status);
     QCOMPARE(status, 2);

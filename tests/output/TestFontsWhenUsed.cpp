@@ -186,15 +186,15 @@ void TestFontsWhenUsed::outputHasTheRealFont_data()
 
     // A different family in every row: each is loaded by the row that uses it.
     QTest::addRow("sample page, Make and Sample")
-        << Output::SamplePage << true << "1234567890" << Options{BarcodeKind::Standard, false, HeightLetter::E};
+        << Output::SamplePage << true << "1234567890" << Options {BarcodeKind::Standard, false, HeightLetter::E};
     QTest::addRow("sample page drawn on its own")
-        << Output::SamplePage << false << "20481632" << Options{BarcodeKind::Standard, true, HeightLetter::C};
+        << Output::SamplePage << false << "20481632" << Options {BarcodeKind::Standard, true, HeightLetter::C};
     QTest::addRow("export, Make and Export")
-        << Output::Export << true << "0061414100041" << Options{BarcodeKind::Itf14, true, HeightLetter::B};
+        << Output::Export << true << "0061414100041" << Options {BarcodeKind::Itf14, true, HeightLetter::B};
     QTest::addRow("export drawn on its own")
-        << Output::Export << false << "97350053" << Options{BarcodeKind::HumanReadable, false, HeightLetter::D};
-    QTest::addRow("copy, Make and Copy")
-        << Output::Copy << true << "55443322" << Options{BarcodeKind::HumanReadable, true, HeightLetter::F};
+        << Output::Export << false << "97350053" << Options {BarcodeKind::HumanReadable, false, HeightLetter::D};
+    QTest::addRow("copy, Make and Copy") << Output::Copy << true << "55443322"
+                                         << Options {BarcodeKind::HumanReadable, true, HeightLetter::F};
 }
 
 void TestFontsWhenUsed::outputHasTheRealFont()
@@ -221,10 +221,11 @@ void TestFontsWhenUsed::outputHasTheRealFont()
         break;
     }
     case Output::Export: {
-        const QImage image = fromWindow ? exportFromWindow() : DrawBarcodeImage(encoded(input, options), family, 24, 300);
+        const QImage image =
+            fromWindow ? exportFromWindow() : DrawBarcodeImage(encoded(input, options), family, 24, 300);
         QVERIFY(!image.isNull());
         const std::vector<std::string> read = readWithZXing(image.convertToFormat(QImage::Format_Grayscale8));
-        QCOMPARE(read, std::vector<std::string>{digits.toStdString()});
+        QCOMPARE(read, std::vector<std::string> {digits.toStdString()});
         break;
     }
     case Output::Copy: {

@@ -17,9 +17,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <spawn.h>
 #include <unistd.h>
 
 #include <memory>
@@ -28,7 +28,7 @@ namespace {
 
 constexpr int kScanDpi = 300;
 constexpr double kHalfMillimetre = 0.5 / 25.4;  // inches
-constexpr double kEdge = 1.0 / 16;              // inches kept clear inside each label's edge
+constexpr double kEdge = 1.0 / 16;  // inches kept clear inside each label's edge
 
 struct Kind {
     const char* name;
@@ -45,8 +45,8 @@ const Kind kKinds[] = {
 };
 
 struct Code {
-    QString line;     // as the list holds it
-    QString digits;   // what a scanner must read
+    QString line;  // as the list holds it
+    QString digits;  // what a scanner must read
     QString encoded;  // the font string
 };
 
@@ -57,7 +57,7 @@ Code code(const QString& data, BarcodeKind kind, bool bearer, const QString& cap
     options.bearer = bearer;
     const EncodeResult result = EncodeBarcode(data.toStdU16String(), options);
     return {caption.isEmpty() ? data : data + u'\t' + caption, QString::fromStdString(result.barcode.digits),
-            QString::fromStdU16String(result.barcode.fontString)};
+        QString::fromStdU16String(result.barcode.fontString)};
 }
 
 // Codes of 6 to 16 digits (ZXing reads no shorter Interleaved 2 of 5; ITF-14
@@ -72,7 +72,8 @@ QList<Code> randomCodes(int count, BarcodeKind kind, bool bearer, bool captions,
         QString data;
         for (int d = 0; d < length; ++d)
             data += QChar(u'0' + int(random.bounded(10)));
-        codes.append(code(data, kind, bearer, captions && i % 4 == 3 ? QStringLiteral("Lot %1").arg(i + 1) : QString()));
+        codes.append(
+            code(data, kind, bearer, captions && i % 4 == 3 ? QStringLiteral("Lot %1").arg(i + 1) : QString()));
     }
     return codes;
 }
@@ -99,7 +100,7 @@ Outcome encode(const QStringList& args, const QByteArray& input = {})
     if (!process.waitForFinished(300000))
         return {};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardError())};
+        QString::fromUtf8(process.readAllStandardError())};
 }
 
 // The bars of a barcode in a label cut out of a page: the rows that cross
@@ -148,7 +149,7 @@ int px(double inches) { return int(std::lround(inches * kScanDpi)); }
 // that hold codes, starting at label `first` (from 0) of the first sheet,
 // each code `copies` times. Returns the failures.
 QStringList checkSheets(const QString& pdf, const PublishedSheet& sheet, const QList<Code>& codes, bool itf14Box,
-                        int first = 0, int copies = 1)
+    int first = 0, int copies = 1)
 {
     QStringList failures;
     const int perSheet = sheet.columns * sheet.rows;
@@ -162,31 +163,45 @@ QStringList checkSheets(const QString& pdf, const PublishedSheet& sheet, const Q
         if (slot == first || label == 0)
             page = renderPdfPage(pdf, slot / perSheet + 1, kScanDpi);
         const QRect box(px(sheet.centreX(label) - sheet.width / 2), px(sheet.centreY(label) - sheet.height / 2),
-                        px(sheet.width), px(sheet.height));
+            px(sheet.width), px(sheet.height));
         const QImage cut = page.copy(box);
-        const QString where = QStringLiteral("%1 page %2 label %3 (%4)").arg(QFileInfo(pdf).fileName())
-                                  .arg(slot / perSheet + 1).arg(label + 1).arg(c.line);
+        const QString where = QStringLiteral("%1 page %2 label %3 (%4)")
+                                  .arg(QFileInfo(pdf).fileName())
+                                  .arg(slot / perSheet + 1)
+                                  .arg(label + 1)
+                                  .arg(c.line);
         const std::string digits = c.digits.toStdString();
         const std::vector<std::string> zxing = readWithZXing(cut);
-        if (zxing != std::vector<std::string>{digits})
-            failures << where + QStringLiteral(": ZXing read %1").arg(QString::fromStdString(zxing.empty() ? "nothing" : zxing.front()));
+        if (zxing != std::vector<std::string> {digits})
+            failures << where
+                    + QStringLiteral(": ZXing read %1")
+                          .arg(QString::fromStdString(zxing.empty() ? "nothing" : zxing.front()));
         const std::vector<std::string> zbar = readWithZbar(cut, int(digits.size()));
-        if (zbar != std::vector<std::string>{digits})
-            failures << where + QStringLiteral(": zbar read %1").arg(QString::fromStdString(zbar.empty() ? "nothing" : zbar.front()));
+        if (zbar != std::vector<std::string> {digits})
+            failures << where
+                    + QStringLiteral(": zbar read %1")
+                          .arg(QString::fromStdString(zbar.empty() ? "nothing" : zbar.front()));
 
         // Five bars a digit pair, two in the start and two in the stop pattern,
         // and the closed box's two sides.
         const QRect bars = barsIn(cut, int(c.digits.size()) / 2 * 5 + 4 + (itf14Box ? 2 : 0));
         const QPointF offset = QPointF(bars.center()) + QPointF(0.5, 0.5) - QPointF(cut.width(), cut.height()) / 2;
-        if (bars.isEmpty() || qAbs(offset.x()) > kHalfMillimetre * kScanDpi ||
-            qAbs(offset.y()) > kHalfMillimetre * kScanDpi)
-            failures << where + QStringLiteral(": bars' middle %1, %2 px from the label's").arg(offset.x()).arg(offset.y());
+        if (bars.isEmpty() || qAbs(offset.x()) > kHalfMillimetre * kScanDpi
+            || qAbs(offset.y()) > kHalfMillimetre * kScanDpi)
+            failures << where
+                    + QStringLiteral(": bars' middle %1, %2 px from the label's").arg(offset.x()).arg(offset.y());
         const QRect ink = inkIn(cut);
-        const QRect inside = QRect(QPoint(0, 0), cut.size()).adjusted(px(kEdge) - 1, px(kEdge) - 1, 1 - px(kEdge), 1 - px(kEdge));
+        const QRect inside =
+            QRect(QPoint(0, 0), cut.size()).adjusted(px(kEdge) - 1, px(kEdge) - 1, 1 - px(kEdge), 1 - px(kEdge));
         if (!inside.contains(ink))
-            failures << where + QStringLiteral(": ink reaches %1, %2 to %3, %4 px in a %5 x %6 label")
-                                    .arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(ink.bottom())
-                                    .arg(cut.width()).arg(cut.height());
+            failures << where
+                    + QStringLiteral(": ink reaches %1, %2 to %3, %4 px in a %5 x %6 label")
+                          .arg(ink.left())
+                          .arg(ink.top())
+                          .arg(ink.right())
+                          .arg(ink.bottom())
+                          .arg(cut.width())
+                          .arg(cut.height());
     }
     return failures;
 }
@@ -195,7 +210,9 @@ QStringList checkSheets(const QString& pdf, const PublishedSheet& sheet, const Q
 QList<PdfWord> barcodeWords(const QString& pdf)
 {
     QList<PdfWord> words = pdfWords(pdf);
-    words.removeIf([](const PdfWord& w) { return !w.text.startsWith(u'{') && !w.text.startsWith(u'~') && !w.text.startsWith(u'|'); });
+    words.removeIf([](const PdfWord& w) {
+        return !w.text.startsWith(u'{') && !w.text.startsWith(u'~') && !w.text.startsWith(u'|');
+    });
     return words;
 }
 
@@ -205,8 +222,8 @@ int labelOf(const PublishedSheet& sheet, const PdfWord& word)
     int nearest = 0;
     double best = 1e9;
     for (int label = 0; label < sheet.columns * sheet.rows; ++label) {
-        const double d = std::hypot(word.box.center().x() / 72 - sheet.centreX(label),
-                                    word.box.center().y() / 72 - sheet.centreY(label));
+        const double d = std::hypot(
+            word.box.center().x() / 72 - sheet.centreX(label), word.box.center().y() / 72 - sheet.centreY(label));
         if (d < best) {
             best = d;
             nearest = label;
@@ -230,7 +247,7 @@ long peakKilobytes(const QStringList& args)
     if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
         return -1;
     int status = 0;
-    rusage usage{};
+    rusage usage {};
     if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return -1;
     return usage.ru_maxrss;
@@ -297,8 +314,9 @@ void TestLabelSheets::everyKindScans()
     for (const Kind& kind : kKinds) {
         // A caption leaves an ITF-14 code no room on a label half an inch high.
         const bool captions = kind.kind != BarcodeKind::Itf14 || sheet.height > 0.5;
-        Made m{&kind, randomCodes(sheet.columns * sheet.rows, kind.kind, kind.options.contains("--bearer"), captions, seed++),
-               {}, {}};
+        Made m {&kind,
+            randomCodes(sheet.columns * sheet.rows, kind.kind, kind.options.contains("--bearer"), captions, seed++), {},
+            {}};
         const QString name = QStringLiteral("%1 %2").arg(sheet.product, kind.name);
         QFile list(path(name + ".txt"));
         QVERIFY(list.open(QIODevice::WriteOnly));
@@ -307,8 +325,8 @@ void TestLabelSheets::everyKindScans()
         m.pdf = path(name + ".pdf");
         m.rtf = path(name + ".rtf");
         for (const QString& file : {m.pdf, m.rtf}) {
-            const Outcome run = encode(kind.options + QStringList{"--labels", sheet.product, "--sheet", file,
-                                                                  "--batch", list.fileName()});
+            const Outcome run = encode(
+                kind.options + QStringList {"--labels", sheet.product, "--sheet", file, "--batch", list.fileName()});
             QCOMPARE(run.err, QString());
             QCOMPARE(run.status, 0);
         }
@@ -326,10 +344,12 @@ void TestLabelSheets::everyKindScans()
         QVERIFY2(!written[i].isEmpty(), qPrintable(m.rtf));
         failures << checkSheets(m.pdf, sheet, m.codes, box) << checkSheets(written[i], sheet, m.codes, box);
         // And every caption is there to read.
-        const qsizetype captions = std::count_if(m.codes.begin(), m.codes.end(), [](const Code& c) { return c.line.contains(u'\t'); });
+        const qsizetype captions =
+            std::count_if(m.codes.begin(), m.codes.end(), [](const Code& c) { return c.line.contains(u'\t'); });
         for (const QString& pdf : {m.pdf, written[i]}) {
             const QList<PdfWord> words = pdfWords(pdf);
-            if (std::count_if(words.begin(), words.end(), [](const PdfWord& w) { return w.text == u"Lot"; }) != captions)
+            if (std::count_if(words.begin(), words.end(), [](const PdfWord& w) { return w.text == u"Lot"; })
+                != captions)
                 failures << pdf + QStringLiteral(": not %1 captions").arg(captions);
         }
     }
@@ -342,7 +362,7 @@ void TestLabelSheets::everyKindScans()
     QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains("612 x 792 pts (letter)"));
     const QString fonts = pdfFonts(made.first().pdf);
     QVERIFY2(QRegularExpression("Strivo25id-Regular +CID TrueType +Identity-H +yes").match(fonts).hasMatch(),
-             qPrintable(fonts));
+        qPrintable(fonts));
 }
 
 void TestLabelSheets::firstAndCopies_data()
@@ -367,9 +387,8 @@ void TestLabelSheets::firstAndCopies()
     QFETCH(int, first);
     QFETCH(int, copies);
     QFETCH(int, count);
-    const PublishedSheet& sheet =
-        *std::find_if(std::begin(kPublishedSheets), std::end(kPublishedSheets),
-                      [&](const PublishedSheet& s) { return product == QLatin1String(s.product); });
+    const PublishedSheet& sheet = *std::find_if(std::begin(kPublishedSheets), std::end(kPublishedSheets),
+        [&](const PublishedSheet& s) { return product == QLatin1String(s.product); });
     QList<Code> codes;
     for (int i = 0; i < count; ++i)
         codes << code(QStringLiteral("%1").arg(100000 + 37 * i), BarcodeKind::Standard, false);
@@ -378,8 +397,8 @@ void TestLabelSheets::firstAndCopies()
     const QString rtf = path(name + ".rtf");
     for (const QString& file : {pdf, rtf}) {
         const Outcome run = encode({"--labels", product, "--sheet", file, "--first", QString::number(first), "--copies",
-                                    QString::number(copies), "--batch", "-"},
-                                   listOf(codes));
+                                       QString::number(copies), "--batch", "-"},
+            listOf(codes));
         QCOMPARE(run.err, QString());
         QCOMPARE(run.status, 0);
     }
@@ -401,8 +420,8 @@ void TestLabelSheets::outlinesTraceTheLabels()
     QCOMPARE(sheet.product, "5163");
     QStringList files;
     for (const QString name : {"outlined.pdf", "outlined.rtf", "plain.pdf"}) {
-        const QStringList outlines = name.startsWith(u'o') ? QStringList{"--outlines"} : QStringList{};
-        const Outcome run = encode(outlines + QStringList{"--labels", "5163", "--sheet", path(name), "12345678"});
+        const QStringList outlines = name.startsWith(u'o') ? QStringList {"--outlines"} : QStringList {};
+        const Outcome run = encode(outlines + QStringList {"--labels", "5163", "--sheet", path(name), "12345678"});
         QCOMPARE(run.status, 0);
         files << path(name);
     }
@@ -415,8 +434,8 @@ void TestLabelSheets::outlinesTraceTheLabels()
             const double x = sheet.centreX(label);
             const double y = sheet.centreY(label);
             // The middle of each edge, give or take two pixels across it.
-            const QPointF edges[] = {{x - sheet.width / 2, y}, {x + sheet.width / 2, y},
-                                     {x, y - sheet.height / 2}, {x, y + sheet.height / 2}};
+            const QPointF edges[] = {{x - sheet.width / 2, y}, {x + sheet.width / 2, y}, {x, y - sheet.height / 2},
+                {x, y + sheet.height / 2}};
             for (const QPointF& edge : edges) {
                 const bool vertical = edge.y() == y;
                 int darkest = 255;
@@ -426,8 +445,12 @@ void TestLabelSheets::outlinesTraceTheLabels()
                     darkest = std::min(darkest, qGray(page.pixel(px0, py0)));
                 }
                 QVERIFY2((darkest < 160) == outlined,
-                         qPrintable(QStringLiteral("%1 label %2 edge at %3, %4 in: %5")
-                                        .arg(QFileInfo(pdf).fileName()).arg(label + 1).arg(edge.x()).arg(edge.y()).arg(darkest)));
+                    qPrintable(QStringLiteral("%1 label %2 edge at %3, %4 in: %5")
+                                   .arg(QFileInfo(pdf).fileName())
+                                   .arg(label + 1)
+                                   .arg(edge.x())
+                                   .arg(edge.y())
+                                   .arg(darkest)));
             }
         }
     }
@@ -481,8 +504,10 @@ void TestLabelSheets::memoryStaysFlat()
     };
     const QString small = list(1000);
     const QString large = list(10000);
-    const long before = peakKilobytes({"--type", "itf14", "--labels", "5160", "--sheet", path("flat.pdf"), "--batch", small});
-    const long after = peakKilobytes({"--type", "itf14", "--labels", "5160", "--sheet", path("flat.pdf"), "--batch", large});
+    const long before =
+        peakKilobytes({"--type", "itf14", "--labels", "5160", "--sheet", path("flat.pdf"), "--batch", small});
+    const long after =
+        peakKilobytes({"--type", "itf14", "--labels", "5160", "--sheet", path("flat.pdf"), "--batch", large});
     QVERIFY(before > 0 && after > 0);
     QVERIFY2(after - before < 16 * 1024, qPrintable(QStringLiteral("%1 kB, then %2 kB").arg(before).arg(after)));
 }
@@ -492,36 +517,41 @@ void TestLabelSheets::lineErrors_data()
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QByteArray>("list");
     QTest::addColumn<QString>("sheet");  // where the file goes, if not in the test's folder
-    QTest::addColumn<QString>("err");     // %1 is the file
-    QTest::addColumn<int>("laidOut");     // -1: no file
+    QTest::addColumn<QString>("err");  // %1 is the file
+    QTest::addColumn<int>("laidOut");  // -1: no file
     const QByteArray forty(40, '7');
     QTest::addRow("too long for 5167 at 6 points")
-        << QStringList{"--labels", "5167"} << "12\n" + forty + "\n34\n" << QString()
-        << "strivo-encode: line 2: the bar code does not fit a 1.75 x 0.50 in label at 6 points\n" << 2;
+        << QStringList {"--labels", "5167"} << "12\n" + forty + "\n34\n"
+        << QString() << "strivo-encode: line 2: the bar code does not fit a 1.75 x 0.50 in label at 6 points\n"
+        << 2;
     QTest::addRow("an ITF-14 code and its caption on 5167")
-        << QStringList{"--labels", "5167", "--type", "itf14"} << QByteArray("1234567890128\tBox\n1234567890128\n")
+        << QStringList {"--labels", "5167", "--type", "itf14"} << QByteArray("1234567890128\tBox\n1234567890128\n")
         << QString()
-        << "strivo-encode: line 1: the bar code and its caption do not fit a 1.75 x 0.50 in label at 6 points\n" << 1;
+        << "strivo-encode: line 1: the bar code and its caption do not fit a 1.75 x 0.50 in label at 6 points\n"
+        << 1;
     QTest::addRow("a caption wider than 5160's label")
-        << QStringList{"--labels", "5160"} << "12\t" + QByteArray(90, 'W') + "\n34\tshort\n" << QString()
+        << QStringList {"--labels", "5160"} << "12\t" + QByteArray(90, 'W') + "\n34\tshort\n"
+        << QString()
         << "strivo-encode: line 1: the bar code and its caption do not fit a 2.625 x 1.00 in label at 6 points\n"
         << 1;
     QTest::addRow("--points too large for 5161")
-        << QStringList{"--labels", "5161", "--points", "60"} << QByteArray("12\n1234567890\n") << QString()
-        << "strivo-encode: line 2: the bar code does not fit a 4.00 x 1.00 in label at 60 points\n" << 1;
+        << QStringList {"--labels", "5161", "--points", "60"} << QByteArray("12\n1234567890\n") << QString()
+        << "strivo-encode: line 2: the bar code does not fit a 4.00 x 1.00 in label at 60 points\n"
+        << 1;
     QTest::addRow("encoding errors skipped")
-        << QStringList{"--labels", "5162", "--type", "itf14"} << QByteArray("1234567890128\n12\n\n1234567890128\n")
-        << QString() << "strivo-encode: line 2: Error, ITF-14 bar codes are 13 digits plus a checksum\n"
+        << QStringList {"--labels", "5162", "--type", "itf14"} << QByteArray("1234567890128\n12\n\n1234567890128\n")
+        << QString()
+        << "strivo-encode: line 2: Error, ITF-14 bar codes are 13 digits plus a checksum\n"
            "strivo-encode: line 3: Error, no data to bar code\n"
         << 2;
-    QTest::addRow("nothing to lay out")
-        << QStringList{"--labels", "5163"} << QByteArray("123\n") << QString()
-        << "strivo-encode: line 1: Error, you must have an even number of digits\n"
-           "strivo-encode: no code to lay out: %1 not written\n"
-        << -1;
-    QTest::addRow("no such folder")
-        << QStringList{"--labels", "5163"} << QByteArray("12\n34\n") << "/nonexistent/labels.rtf"
-        << "strivo-encode: Unable to write to %1: No such file or directory\n" << -1;
+    QTest::addRow("nothing to lay out") << QStringList {"--labels", "5163"} << QByteArray("123\n") << QString()
+                                        << "strivo-encode: line 1: Error, you must have an even number of digits\n"
+                                           "strivo-encode: no code to lay out: %1 not written\n"
+                                        << -1;
+    QTest::addRow("no such folder") << QStringList {"--labels", "5163"} << QByteArray("12\n34\n")
+                                    << "/nonexistent/labels.rtf"
+                                    << "strivo-encode: Unable to write to %1: No such file or directory\n"
+                                    << -1;
 }
 
 // A line that cannot be laid out is reported with its number and the label
@@ -534,7 +564,7 @@ void TestLabelSheets::lineErrors()
     QFETCH(QString, err);
     QFETCH(int, laidOut);
     const QString file = sheet.isEmpty() ? path(QString::fromLatin1(QTest::currentDataTag()) + ".pdf") : sheet;
-    const Outcome run = encode(options + QStringList{"--sheet", file, "--batch", "-"}, list);
+    const Outcome run = encode(options + QStringList {"--sheet", file, "--batch", "-"}, list);
     QCOMPARE(run.err, QString(err).replace(QStringLiteral("%1"), file));
     QCOMPARE(run.status, 1);
     if (laidOut < 0)

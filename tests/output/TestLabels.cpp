@@ -4,11 +4,11 @@
 #include "PublishedSheets.h"
 
 #include "app/Program.h"
-#include "settings/IniFile.h"
 #include "app/Strivo.h"
 #include "output/BarcodeFonts.h"
 #include "output/LabelTemplates.h"
 #include "output/labels.h"
+#include "settings/IniFile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -139,10 +139,10 @@ void TestLabels::templatesPutEveryLabelInPlace()
             for (int column = 0; column < sheet.columns; ++column) {
                 // The word is centred in its label.
                 const QPointF centre(72 * (sheet.left + column * sheet.hPitch + sheet.width / 2),
-                                     72 * (sheet.top + row * sheet.vPitch + sheet.height / 2));
+                    72 * (sheet.top + row * sheet.vPitch + sheet.height / 2));
                 const bool found = std::any_of(words.begin(), words.end(), [&](const PdfWord& w) {
-                    return qAbs(w.box.center().x() - centre.x()) <= kHalfMillimetre &&
-                           qAbs(w.box.center().y() - centre.y()) <= kHalfMillimetre;
+                    return qAbs(w.box.center().x() - centre.x()) <= kHalfMillimetre
+                        && qAbs(w.box.center().y() - centre.y()) <= kHalfMillimetre;
                 });
                 QVERIFY2(found, qPrintable(QStringLiteral("%1 row %2 column %3").arg(sheet.file).arg(row).arg(column)));
             }
@@ -166,7 +166,7 @@ void TestLabels::eachStockOpensItsTemplate_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("explain");
     const char* files[] = {"quenly167.rtf", "quenly570.rtf", "quenly060.rtf", "quenly161.rtf", "quenly162.rtf",
-                           "quenly197.rtf", "quenly163.rtf", "quenly164.rtf", "custom.rtf"};
+        "quenly197.rtf", "quenly163.rtf", "quenly164.rtf", "custom.rtf"};
     for (int i = 0; i < 9; ++i)
         QTest::addRow("L%d", i + 1) << QStringLiteral("L%1").arg(i + 1) << files[i] << (i % 2 == 0);
 }
@@ -188,8 +188,8 @@ void TestLabels::eachStockOpensItsTemplate()
         dialog->PrintLabels->click();
     });
     QCOMPARE(dialogPos, form->pos() + QPoint(90, 25));
-    QCOMPARE(desktop->openedUrls, QList<QUrl>{QUrl::fromLocalFile(folder() + "/" + file)});
-    QCOMPARE(desktop->warnings, explain ? QStringList{kExplain} : QStringList());
+    QCOMPARE(desktop->openedUrls, QList<QUrl> {QUrl::fromLocalFile(folder() + "/" + file)});
+    QCOMPARE(desktop->warnings, explain ? QStringList {kExplain} : QStringList());
     if (explain)
         QCOMPARE(desktop->warningPositions.first(), form->pos() + QPoint(100, 100));
     QCOMPARE(QApplication::clipboard()->text(), u"{-CYo¡}"_qs);
@@ -200,11 +200,13 @@ void TestLabels::missingTemplateWarns_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("message");
-    QTest::addRow("supplied") << "L3"
-                              << "The label template quenly060.rtf is missing from the folder\n%1\nPlease re-install this product.";
-    QTest::addRow("custom") << "L9"
-                            << "You have not yet defined a custom template. Make your\nown label template, name the file "
-                               "custom.rtf, and place\nthis file in the:\n%1 folder.";
+    QTest::addRow("supplied")
+        << "L3"
+        << "The label template quenly060.rtf is missing from the folder\n%1\nPlease re-install this product.";
+    QTest::addRow("custom")
+        << "L9"
+        << "You have not yet defined a custom template. Make your\nown label template, name the file "
+           "custom.rtf, and place\nthis file in the:\n%1 folder.";
 }
 
 void TestLabels::missingTemplateWarns()
@@ -216,7 +218,7 @@ void TestLabels::missingTemplateWarns()
         dialog->findChild<QRadioButton*>(button)->setChecked(true);
         dialog->PrintLabels->click();
     });
-    QCOMPARE(desktop->warnings, QStringList{message.arg(folder())});  // no explanation follows
+    QCOMPARE(desktop->warnings, QStringList {message.arg(folder())});  // no explanation follows
     QVERIFY(desktop->openedUrls.isEmpty());
     QCOMPARE(QApplication::clipboard()->text(), u"{-CYo¡}"_qs);  // the copy came first
 }
@@ -235,9 +237,15 @@ void TestLabels::returnCopiesNothing()
 void TestLabels::stocksShowTheirSheets()
 {
     const char* const rows[][3] = {
-        {"1.75 x 0.50", "80", "5167"}, {"1.75 x 1.25", "32", "6570"}, {"2.625 x 1.00", "30", "5160"},
-        {"4.00 x 1.00", "20", "5161"}, {"4.00 x 1.33", "14", "5162"}, {"4.00 x 1.50", "12", "5197"},
-        {"4.00 x 2.00", "10", "5163"}, {"4.00 x 3.33", "6", "5164"}, {"Custom", "User defined", "---"},
+        {"1.75 x 0.50", "80", "5167"},
+        {"1.75 x 1.25", "32", "6570"},
+        {"2.625 x 1.00", "30", "5160"},
+        {"4.00 x 1.00", "20", "5161"},
+        {"4.00 x 1.33", "14", "5162"},
+        {"4.00 x 1.50", "12", "5197"},
+        {"4.00 x 2.00", "10", "5163"},
+        {"4.00 x 3.33", "6", "5164"},
+        {"Custom", "User defined", "---"},
     };
     const QList<QLabel*> counts = dialog->GroupBox1->findChildren<QLabel*>();
     const QList<QLabel*> numbers = dialog->GroupBox2->findChildren<QLabel*>();
@@ -250,7 +258,7 @@ void TestLabels::stocksShowTheirSheets()
     }
     QCOMPARE(dialog->LabelFill->text(), QStringLiteral("Fill every label with this bar code"));
     QCOMPARE(dialog->LabelFill->toolTip(),
-             QStringLiteral("Open a copy of the template with the bar code already in every label"));
+        QStringLiteral("Open a copy of the template with the bar code already in every label"));
     QVERIFY(!dialog->LabelFill->isChecked());
 }
 
@@ -263,14 +271,22 @@ void TestLabels::fillWritesAndOpensACopy_data()
     // {-CYo¡} is 6.5 em wide: a 1.75 in label less 1/16 in at each side
     // takes it at 18 points, not the 24 chosen, and the half-inch label of
     // 5167 at 16, with the digits under the bars; the others take 24.
-    QTest::addRow("L1") << "L1" << "labels-5167.rtf" << 80 << 32;
-    QTest::addRow("L2") << "L2" << "labels-6570.rtf" << 32 << 36;
-    QTest::addRow("L3") << "L3" << "labels-5160.rtf" << 30 << 48;
-    QTest::addRow("L4") << "L4" << "labels-5161.rtf" << 20 << 48;
-    QTest::addRow("L5") << "L5" << "labels-5162.rtf" << 14 << 48;
-    QTest::addRow("L6") << "L6" << "labels-5197.rtf" << 12 << 48;
-    QTest::addRow("L7") << "L7" << "labels-5163.rtf" << 10 << 48;
-    QTest::addRow("L8") << "L8" << "labels-5164.rtf" << 6 << 48;
+    QTest::addRow("L1") << "L1"
+                        << "labels-5167.rtf" << 80 << 32;
+    QTest::addRow("L2") << "L2"
+                        << "labels-6570.rtf" << 32 << 36;
+    QTest::addRow("L3") << "L3"
+                        << "labels-5160.rtf" << 30 << 48;
+    QTest::addRow("L4") << "L4"
+                        << "labels-5161.rtf" << 20 << 48;
+    QTest::addRow("L5") << "L5"
+                        << "labels-5162.rtf" << 14 << 48;
+    QTest::addRow("L6") << "L6"
+                        << "labels-5197.rtf" << 12 << 48;
+    QTest::addRow("L7") << "L7"
+                        << "labels-5163.rtf" << 10 << 48;
+    QTest::addRow("L8") << "L8"
+                        << "labels-5164.rtf" << 6 << 48;
 }
 
 // Ticked, Print Labels copies the barcode as before, writes the stock's
@@ -294,7 +310,7 @@ void TestLabels::fillWritesAndOpensACopy()
         dialog->LabelFill->setChecked(true);
         dialog->PrintLabels->click();
     });
-    QCOMPARE(desktop->openedUrls, QList<QUrl>{QUrl::fromLocalFile(folder() + "/" + file)});
+    QCOMPARE(desktop->openedUrls, QList<QUrl> {QUrl::fromLocalFile(folder() + "/" + file)});
     QVERIFY(desktop->warnings.isEmpty());
     QVERIFY(desktop->errors.isEmpty());
     QCOMPARE(QApplication::clipboard()->text(), u"{-CYo¡}"_qs);
@@ -352,7 +368,7 @@ void TestLabels::fillIsForSuppliedStocksOnly()
         dialog->ExplainPaste->setChecked(false);
         dialog->PrintLabels->click();
     });
-    QCOMPARE(desktop->openedUrls, QList<QUrl>{QUrl::fromLocalFile(folder() + "/custom.rtf")});
+    QCOMPARE(desktop->openedUrls, QList<QUrl> {QUrl::fromLocalFile(folder() + "/custom.rtf")});
     QCOMPARE(QDir(folder()).entryList({"labels-*"}), QStringList());
     dialog->L2->setChecked(true);
     QVERIFY(dialog->LabelFill->isEnabled());

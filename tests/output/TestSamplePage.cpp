@@ -12,8 +12,8 @@
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -35,7 +35,7 @@ constexpr int kScanDpi = 300;
 // The printer the window's print dialog gives for a PDF file (FakeDesktop),
 // or, with margins of zero, the one strivo-encode --sample prints on.
 void setUpPdfPrinter(QPrinter& printer, const QString& path, double marginInches,
-                     std::optional<QPageSize::PageSizeId> paper = std::nullopt)
+    std::optional<QPageSize::PageSizeId> paper = std::nullopt)
 {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
@@ -57,12 +57,16 @@ void verifyPageMatchesLayout(const QString& pdf, const QList<SampleRun>& runs, Q
         const QString first = run.text.section(u' ', 0, 0, QString::SectionSkipEmpty);
         const QPointF expected = origin + QPointF(run.topLeft) * kPointsPerPixel;
         const bool found = std::any_of(words.begin(), words.end(), [&](const PdfWord& word) {
-            return word.page == run.page + 1 && word.text == first &&
-                   qAbs(word.box.left() - expected.x()) <= kPointsPerPixel &&
-                   (run.barcode || qAbs(word.box.top() - expected.y()) <= kPointsPerPixel);
+            return word.page == run.page + 1 && word.text == first
+                && qAbs(word.box.left() - expected.x()) <= kPointsPerPixel
+                && (run.barcode || qAbs(word.box.top() - expected.y()) <= kPointsPerPixel);
         });
-        QVERIFY2(found, qPrintable(QStringLiteral("'%1' not at %2, %3 on page %4")
-                                       .arg(run.text).arg(expected.x()).arg(expected.y()).arg(run.page + 1)));
+        QVERIFY2(found,
+            qPrintable(QStringLiteral("'%1' not at %2, %3 on page %4")
+                           .arg(run.text)
+                           .arg(expected.x())
+                           .arg(expected.y())
+                           .arg(run.page + 1)));
     }
 }
 
@@ -74,7 +78,7 @@ int toScan(double points) { return int(std::lround(points * kScanDpi / 72)); }
 // printable area), so no two samples' ink boxes meet; and each, cut out from
 // its top to the next one's, scans with zbar and ZXing.
 void verifySamplesApartAndScan(const QString& pdf, const QPrinter& printer, const QList<SampleRun>& runs,
-                               QPointF origin, const std::string& digits)
+    QPointF origin, const std::string& digits)
 {
     QCOMPARE(pdfPageCount(pdf), pageCountOf(runs));
     constexpr int kSlack = 2;  // pixels an edge may move in rounding and smoothing
@@ -111,16 +115,16 @@ void verifySamplesApartAndScan(const QString& pdf, const QPrinter& printer, cons
             const QFontMetricsF metrics(barcodeFont(sample.family, sample.pointSize), &printer);
             const double cell = (metrics.ascent() + metrics.descent()) * kPointsPerPixel * kScanDpi / 72;
             QVERIFY2(first >= 0 && qAbs(first - tops[i]) <= kSlack,
-                     qPrintable(QStringLiteral("%1: ink from %2, its top %3").arg(where).arg(first).arg(tops[i])));
+                qPrintable(QStringLiteral("%1: ink from %2, its top %3").arg(where).arg(first).arg(tops[i])));
             QVERIFY2(qAbs(last - first + 1 - cell) <= 3,
-                     qPrintable(QStringLiteral("%1: ink %2 px tall, its text cell %3")
-                                    .arg(where).arg(last - first + 1).arg(cell)));
-            QVERIFY2(last < end - 1, qPrintable(QStringLiteral("%1: ink down to %2, the next starts at %3")
-                                                    .arg(where).arg(last).arg(end)));
+                qPrintable(
+                    QStringLiteral("%1: ink %2 px tall, its text cell %3").arg(where).arg(last - first + 1).arg(cell)));
+            QVERIFY2(last < end - 1,
+                qPrintable(QStringLiteral("%1: ink down to %2, the next starts at %3").arg(where).arg(last).arg(end)));
 
             const QImage band = rendered.copy(0, start, rendered.width(), end - start);
-            QVERIFY2(readWithZbar(band, int(digits.size())) == std::vector<std::string>{digits}, qPrintable(where));
-            QVERIFY2(readWithZXing(band) == std::vector<std::string>{digits}, qPrintable(where));
+            QVERIFY2(readWithZbar(band, int(digits.size())) == std::vector<std::string> {digits}, qPrintable(where));
+            QVERIFY2(readWithZXing(band) == std::vector<std::string> {digits}, qPrintable(where));
         }
     }
 }
@@ -159,7 +163,11 @@ QStringList pdfText(const QString& pdf)
 // limit keeps small. Filling it leaves no room for a sample page.
 class FullDisk {
 public:
-    FullDisk(bool real, const QString& folder) : m_real(real), m_folder(folder) {}
+    FullDisk(bool real, const QString& folder)
+        : m_real(real)
+        , m_folder(folder)
+    {
+    }
     ~FullDisk() { QFile::remove(filler()); }
 
     QString folder() const { return m_folder; }
@@ -172,14 +180,16 @@ public:
     void whileFull(Work&& work)
     {
         if (!m_real) {
-            WithFileSizeLimit(kLimit, [&] { work(); return 0; });
+            WithFileSizeLimit(kLimit, [&] {
+                work();
+                return 0;
+            });
             return;
         }
         QFile fill(filler());
         QVERIFY(fill.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
         const QByteArray chunk(512, 'f');
-        while (fill.write(chunk) == chunk.size()) {
-        }
+        while (fill.write(chunk) == chunk.size()) { }
         fill.close();
         work();
         QFile::remove(filler());
@@ -190,7 +200,7 @@ public:
         if (!m_real) {
             process.setChildProcessModifier([] {
                 std::signal(SIGXFSZ, SIG_DFL);
-                rlimit limit{};
+                rlimit limit {};
                 getrlimit(RLIMIT_FSIZE, &limit);
                 limit.rlim_cur = kLimit;
                 setrlimit(RLIMIT_FSIZE, &limit);
@@ -289,7 +299,7 @@ void TestSamplePage::refusesBeforeMake()
 {
     sample();
     QCOMPARE(form->findChild<QTextEdit*>("BarCodeOut")->toPlainText(),
-             QStringLiteral("Please click \"Make\" before printing a sample"));
+        QStringLiteral("Please click \"Make\" before printing a sample"));
     QVERIFY(form->findChild<QLineEdit*>("BarTextOut")->text().isEmpty());
     QCOMPARE(desktop->beeps, 1);
     QCOMPARE(desktop->printDialogs, 0);
@@ -314,10 +324,14 @@ void TestSamplePage::printsThePageToPdf_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("type");
-    QTest::addRow("human d") << "HumanButton" << false << "1234567890" << "Strivo 25i d HR"
+    QTest::addRow("human d") << "HumanButton" << false << "1234567890"
+                             << "Strivo 25i d HR"
                              << "Strivo, human readable";
-    QTest::addRow("standard f") << "StandardButton" << true << "98765432" << "Strivo 25i f" << "Strivo";
-    QTest::addRow("itf14 closed box") << "ITF14" << false << "0061414100041" << "Strivo ITF14 d"
+    QTest::addRow("standard f") << "StandardButton" << true << "98765432"
+                                << "Strivo 25i f"
+                                << "Strivo";
+    QTest::addRow("itf14 closed box") << "ITF14" << false << "0061414100041"
+                                      << "Strivo ITF14 d"
                                       << "ITF-14 with closed box";
 }
 
@@ -407,8 +421,8 @@ void TestSamplePage::families25iKeepTheirLines_data()
     for (const char* bearer : {"", "Bearer "}) {
         for (const char* height : {"b", "c", "d", "e", "f"}) {
             for (const char* human : {"", " HR"}) {
-                const QString family = QStringLiteral("Strivo ") + QLatin1String(bearer) + QStringLiteral("25i ") +
-                                       QLatin1String(height) + QLatin1String(human);
+                const QString family = QStringLiteral("Strivo ") + QLatin1String(bearer) + QStringLiteral("25i ")
+                    + QLatin1String(height) + QLatin1String(human);
                 QTest::addRow("%s", qPrintable(family)) << family;
             }
         }
@@ -463,10 +477,10 @@ void TestSamplePage::windowFullDisk()
 
     make("98765432");
     disk->whileFull([&] { sample(); });
-    QCOMPARE(desktop->errors, QStringList{QStringLiteral("Unable to write to %1: %2").arg(path, disk->reason())});
+    QCOMPARE(desktop->errors, QStringList {QStringLiteral("Unable to write to %1: %2").arg(path, disk->reason())});
     QCOMPARE(contents(path), before);
     QVERIFY(pdfText(path).contains(QStringLiteral("1234567890")));
-    QCOMPARE(QDir(disk->folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"sample.pdf"});
+    QCOMPARE(QDir(disk->folder()).entryList(QDir::Files | QDir::Hidden), QStringList {"sample.pdf"});
 
     // The reason the window shows comes from the page's printing.
     QPrinter printer(QPrinter::HighResolution);
@@ -490,12 +504,14 @@ void TestSamplePage::commandLineSample_data()
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("data");
     QTest::addColumn<QString>("pageSize");
-    QTest::addRow("letter human bearer") << QStringList{"--type", "human", "--bearer", "--height", "b"}
-                                         << "55-66 77 88" << "(letter)";
-    QTest::addRow("a4 itf14 open") << QStringList{"--type", "itf14", "--paper", "a4"} << "1234567890128"
+    QTest::addRow("letter human bearer") << QStringList {"--type", "human", "--bearer", "--height", "b"}
+                                         << "55-66 77 88"
+                                         << "(letter)";
+    QTest::addRow("a4 itf14 open") << QStringList {"--type", "itf14", "--paper", "a4"} << "1234567890128"
                                    << "(A4)";
-    QTest::addRow("letter itf14 f closed box") << QStringList{"--type", "itf14", "--bearer", "--height", "f"}
-                                               << "1234567890128" << "(letter)";
+    QTest::addRow("letter itf14 f closed box")
+        << QStringList {"--type", "itf14", "--bearer", "--height", "f"} << "1234567890128"
+        << "(letter)";
 }
 
 // strivo-encode --sample makes the same page, through the same layout.
@@ -506,8 +522,8 @@ void TestSamplePage::commandLineSample()
     QFETCH(QString, pageSize);
     const QString pdf = dir->filePath("cli sample.pdf");
     QProcess encode;
-    encode.start(QCoreApplication::applicationDirPath() + "/strivo-encode",
-                 options + QStringList{"--sample", pdf, data});
+    encode.start(
+        QCoreApplication::applicationDirPath() + "/strivo-encode", options + QStringList {"--sample", pdf, data});
     QVERIFY(encode.waitForFinished(60000));
     QCOMPARE(encode.exitCode(), 0);
 
@@ -562,7 +578,7 @@ void TestSamplePage::commandLineFullDisk()
     QCOMPARE(failed.first, 1);
     QCOMPARE(failed.second, QStringLiteral("strivo-encode: Unable to write to %1: %2\n").arg(pdf, disk->reason()));
     QCOMPARE(contents(pdf), before);
-    QCOMPARE(QDir(disk->folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"k.pdf"});
+    QCOMPARE(QDir(disk->folder()).entryList(QDir::Files | QDir::Hidden), QStringList {"k.pdf"});
     QVERIFY(pdfText(pdf).contains(QStringLiteral("1234567890")));
 
     // With room again the new page replaces the old one, whole.

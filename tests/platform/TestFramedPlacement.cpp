@@ -28,7 +28,13 @@ QPoint frameCorner(const QWidget* window)
 
 class OffsetDialog : public QDialog {
 public:
-    OffsetDialog(QWidget* main, QPoint offset) : QDialog(main), m_main(main), m_offset(offset) { resize(300, 200); }
+    OffsetDialog(QWidget* main, QPoint offset)
+        : QDialog(main)
+        , m_main(main)
+        , m_offset(offset)
+    {
+        resize(300, 200);
+    }
 
 protected:
     void showEvent(QShowEvent* event) override

@@ -1,6 +1,6 @@
+#include "settings/IniFile.h"
 #include "settings/DataFolder.h"
 #include "settings/DataInstall.h"
-#include "settings/IniFile.h"
 
 #include "FakeDesktop.h"
 #include "FileSizeLimit.h"
@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
 
 namespace {
 
@@ -39,32 +38,31 @@ protected:
     QTemporaryDir dir;
 };
 
-const QByteArray kSample =
-    "; comment kept\r\n"
-    "[Settings]\r\n"
-    "Point Size= 12 \r\n"
-    "Hex=0x20\r\n"
-    "Dollar=$1F\r\n"
-    "Upper=0XfF\r\n"
-    "Negative=-7\r\n"
-    "Quoted=\" padded \"\r\n"
-    "Single='x'\r\n"
-    "Half=\"open\r\n"
-    "Empty=\r\n"
-    "Text=abc\r\n"
-    "Equals=a=b\r\n"
-    "Big=2147483648\r\n"
-    "Min=-2147483648\r\n"
-    "no equals sign here\r\n"
-    "[empty section]\r\n"
-    "[tips\r\n"
-    "0=first\r\n"
-    "0=second of the same key\r\n";
+const QByteArray kSample = "; comment kept\r\n"
+                           "[Settings]\r\n"
+                           "Point Size= 12 \r\n"
+                           "Hex=0x20\r\n"
+                           "Dollar=$1F\r\n"
+                           "Upper=0XfF\r\n"
+                           "Negative=-7\r\n"
+                           "Quoted=\" padded \"\r\n"
+                           "Single='x'\r\n"
+                           "Half=\"open\r\n"
+                           "Empty=\r\n"
+                           "Text=abc\r\n"
+                           "Equals=a=b\r\n"
+                           "Big=2147483648\r\n"
+                           "Min=-2147483648\r\n"
+                           "no equals sign here\r\n"
+                           "[empty section]\r\n"
+                           "[tips\r\n"
+                           "0=first\r\n"
+                           "0=second of the same key\r\n";
 
 struct ReadCase {
     const char* key;
     const char* text;  // readString with default "DEF"
-    int number;        // readInteger with default -99
+    int number;  // readInteger with default -99
 };
 
 // The private-profile reading rules: blanks and one pair of quotes dropped,
@@ -184,7 +182,7 @@ TEST_F(IniFileTest, FailedWriteLosesNothing)
 
     const QString inMissingFolder = dir.filePath("no folder/strivotips.ini");
     EXPECT_EQ(IniFile(inMissingFolder).writeBool("S", "k", true),
-              QStringLiteral("Unable to write to %1: No such file or directory").arg(inMissingFolder));
+        QStringLiteral("Unable to write to %1: No such file or directory").arg(inMissingFolder));
 }
 
 QByteArray utf16(const QString& text, bool littleEndian)
@@ -193,7 +191,8 @@ QByteArray utf16(const QString& text, bool littleEndian)
     for (const QChar c : text) {
         const char low = char(c.unicode() & 0xFF);
         const char high = char(c.unicode() >> 8);
-        bytes += littleEndian ? QByteArray{&low, 1} + QByteArray{&high, 1} : QByteArray{&high, 1} + QByteArray{&low, 1};
+        bytes +=
+            littleEndian ? QByteArray {&low, 1} + QByteArray {&high, 1} : QByteArray {&high, 1} + QByteArray {&low, 1};
     }
     return bytes;
 }
@@ -202,11 +201,11 @@ struct EncodingCase {
     const char* name;
     QByteArray before;  // the file as found
     IniFile::Encoding encoding;
-    QByteArray after;   // after Data := "Café €"
+    QByteArray after;  // after Data := "Café €"
 };
 
 // A file keeps its encoding through a write: no file ever holds two.
-class IniFileEncodingTest : public IniFileTest, public testing::WithParamInterface<EncodingCase> {};
+class IniFileEncodingTest : public IniFileTest, public testing::WithParamInterface<EncodingCase> { };
 
 TEST_P(IniFileEncodingTest, WritesInTheFilesOwnEncoding)
 {
@@ -226,24 +225,36 @@ TEST_P(IniFileEncodingTest, WritesInTheFilesOwnEncoding)
 const QString kTipsText = QStringLiteral("[Tips]\r\n0=Größe\r\n[Settings]\r\nData=x\r\n");
 const QString kTipsAfter = QStringLiteral("[Tips]\r\n0=Größe\r\n[Settings]\r\nData=Café €\r\n");
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, IniFileEncodingTest,
-    testing::Values(
-        EncodingCase{"utf8", "[Tips]\n0=Gr\xC3\xB6\xC3\x9F" "e\n[Settings]\nData=x\n", IniFile::Encoding::Utf8,
-                     "[Tips]\n0=Gr\xC3\xB6\xC3\x9F" "e\n[Settings]\nData=Caf\xC3\xA9 \xE2\x82\xAC\n"},
-        EncodingCase{"utf8_bom", "\xEF\xBB\xBF[Tips]\n0=Gr\xC3\xB6\xC3\x9F" "e\n[Settings]\nData=x\n",
-                     IniFile::Encoding::Utf8,
-                     "\xEF\xBB\xBF[Tips]\n0=Gr\xC3\xB6\xC3\x9F" "e\n[Settings]\nData=Caf\xC3\xA9 \xE2\x82\xAC\n"},
-        EncodingCase{"windows1252", "[Tips]\n0=Gr\xF6\xDF" "e\n[Settings]\nData=x\n", IniFile::Encoding::Windows1252,
-                     "[Tips]\n0=Gr\xF6\xDF" "e\n[Settings]\nData=Caf\xE9 \x80\n"},
+INSTANTIATE_TEST_SUITE_P(Files, IniFileEncodingTest,
+    testing::Values(EncodingCase {"utf8",
+                        "[Tips]\n0=Gr\xC3\xB6\xC3\x9F"
+                        "e\n[Settings]\nData=x\n",
+                        IniFile::Encoding::Utf8,
+                        "[Tips]\n0=Gr\xC3\xB6\xC3\x9F"
+                        "e\n[Settings]\nData=Caf\xC3\xA9 \xE2\x82\xAC\n"},
+        EncodingCase {"utf8_bom",
+            "\xEF\xBB\xBF[Tips]\n0=Gr\xC3\xB6\xC3\x9F"
+            "e\n[Settings]\nData=x\n",
+            IniFile::Encoding::Utf8,
+            "\xEF\xBB\xBF[Tips]\n0=Gr\xC3\xB6\xC3\x9F"
+            "e\n[Settings]\nData=Caf\xC3\xA9 \xE2\x82\xAC\n"},
+        EncodingCase {"windows1252",
+            "[Tips]\n0=Gr\xF6\xDF"
+            "e\n[Settings]\nData=x\n",
+            IniFile::Encoding::Windows1252,
+            "[Tips]\n0=Gr\xF6\xDF"
+            "e\n[Settings]\nData=Caf\xE9 \x80\n"},
         // What an older version left: a UTF-8 value in a Windows-1252 file.
-        EncodingCase{"mixed", "[Tips]\n0=Gr\xF6\xDF" "e\n[Settings]\nData=x\nNote=d\xC3\xA9j\xC3\xA0\n",
-                     IniFile::Encoding::Windows1252,
-                     "[Tips]\n0=Gr\xF6\xDF" "e\n[Settings]\nData=Caf\xE9 \x80\nNote=d\xE9j\xE0\n"},
-        EncodingCase{"utf16le", "\xFF\xFE" + utf16(kTipsText, true), IniFile::Encoding::Utf16LE,
-                     "\xFF\xFE" + utf16(kTipsAfter, true)},
-        EncodingCase{"utf16be", "\xFE\xFF" + utf16(kTipsText, false), IniFile::Encoding::Utf16BE,
-                     "\xFE\xFF" + utf16(kTipsAfter, false)}),
+        EncodingCase {"mixed",
+            "[Tips]\n0=Gr\xF6\xDF"
+            "e\n[Settings]\nData=x\nNote=d\xC3\xA9j\xC3\xA0\n",
+            IniFile::Encoding::Windows1252,
+            "[Tips]\n0=Gr\xF6\xDF"
+            "e\n[Settings]\nData=Caf\xE9 \x80\nNote=d\xE9j\xE0\n"},
+        EncodingCase {"utf16le", "\xFF\xFE" + utf16(kTipsText, true), IniFile::Encoding::Utf16LE,
+            "\xFF\xFE" + utf16(kTipsAfter, true)},
+        EncodingCase {"utf16be", "\xFE\xFF" + utf16(kTipsText, false), IniFile::Encoding::Utf16BE,
+            "\xFE\xFF" + utf16(kTipsAfter, false)}),
     [](const testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(IniFileTest, WindowsValueItCannotHoldIsRefused)
@@ -252,7 +263,8 @@ TEST_F(IniFileTest, WindowsValueItCannotHoldIsRefused)
     const QString path = file(before);
     IniFile ini(path);
     EXPECT_EQ(ini.writeString("Settings", "Data", QStringLiteral("☃ 1")),
-              QStringLiteral("Unable to write to %1: \"☃ 1\" has characters that its Windows-1252 encoding cannot hold").arg(path));
+        QStringLiteral("Unable to write to %1: \"☃ 1\" has characters that its Windows-1252 encoding cannot hold")
+            .arg(path));
     EXPECT_EQ(readAll(path), before);
     EXPECT_EQ(ini.readString("Settings", "Data", {}), QStringLiteral("Café"));
 }
@@ -358,7 +370,7 @@ TEST(DataInstall, AddsOnlyWhatIsMissing)
     if (!asUser.holds())
         GTEST_SKIP() << "root whose file overrides cannot be dropped here";
     EXPECT_EQ(InstallDataFolder(source, target),
-              QStringList{QStringLiteral("Unable to read %1/strivotips.ini: Permission denied").arg(target)});
+        QStringList {QStringLiteral("Unable to read %1/strivotips.ini: Permission denied").arg(target)});
     ASSERT_TRUE(QFile::setPermissions(target + "/strivotips.ini", QFile::ReadOwner | QFile::WriteOwner));
     EXPECT_EQ(readAll(target + "/strivotips.ini"), once);
 }
@@ -378,7 +390,7 @@ TEST(DataInstall, FullDiskLeavesNoHalfFile)
     const QByteArray big = "{\\rtf1 " + QByteArray(6000, 'x') + "}";
     writeAll(source + "/5160.rtf", big);
     const QStringList problems = WithFileSizeLimit(4096, [&] { return InstallDataFolder(source, target); });
-    EXPECT_EQ(problems, QStringList{QStringLiteral("Unable to write to %1/5160.rtf: File too large").arg(target)});
+    EXPECT_EQ(problems, QStringList {QStringLiteral("Unable to write to %1/5160.rtf: File too large").arg(target)});
     EXPECT_EQ(QDir(target).entryList(QDir::Files | QDir::Hidden), QStringList());
     EXPECT_EQ(InstallDataFolder(source, target), QStringList());
     EXPECT_EQ(readAll(target + "/5160.rtf"), big);

@@ -1,6 +1,6 @@
+#include "settings/StoredSettings.h"
 #include "settings/IniFile.h"
 #include "settings/StartupPlan.h"
-#include "settings/StoredSettings.h"
 #include "settings/TipsSection.h"
 
 #include <QFile>
@@ -42,7 +42,7 @@ struct ReadCase {
     StoredSettings expected;
 };
 
-class ReadSettingsTest : public SettingsFileTest, public testing::WithParamInterface<ReadCase> {};
+class ReadSettingsTest : public SettingsFileTest, public testing::WithParamInterface<ReadCase> { };
 
 // Values as users and older versions left them: exact matches only, anything
 // else the last choice of its list.
@@ -52,37 +52,37 @@ TEST_P(ReadSettingsTest, MapsEveryValueToAChoice)
     EXPECT_EQ(ReadStoredSettings(ini), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReadSettingsTest,
-    testing::Values(
-        ReadCase{"missing_keys", "Count=3\n", with([](StoredSettings&) {})},
-        ReadCase{"every_key", "Left=0x20\nTop=-40\nType=I\nBearer=1\nFontSize=B\nPointSize=18\nChecksum=1\nData=55\n"
-                              "Resolution=1200\nFormat=bmp\nLabelSize=3\nLabelExplain=0\nLabelFill=1\n",
-                 with([](StoredSettings& s) {
-                     s = {QPoint(32, -40), 'I', true, 'B', QStringLiteral("18"), true, QStringLiteral("55"), 1200, 1, 3, false, true};
-                 })},
-        ReadCase{"odd_values", "Type=h\nFontSize=Z\nResolution=450\nFormat=tif\nLabelSize=12\nPointSize=abc\n",
-                 with([](StoredSettings& s) {
-                     s.type = 'I';
-                     s.fontSize = 'F';
-                     s.resolution = 300;
-                     s.formatIndex = 4;
-                     s.labelSize = 9;
-                     s.pointSize = QStringLiteral("abc");
-                 })},
-        ReadCase{"empty_and_zero", "Type=\nData=\nLabelSize=0\nFormat=png\nResolution=900\nFontSize=E\n",
-                 with([](StoredSettings& s) {
-                     s.type = 'I';
-                     s.data.clear();
-                     s.labelSize = 9;
-                     s.formatIndex = 4;
-                     s.resolution = 900;
-                     s.fontSize = 'E';
-                 })},
-        ReadCase{"lower_case_names", "type=H\nformat=jpg\n", with([](StoredSettings& s) {
-                     s.type = 'H';
-                     s.formatIndex = 3;
-                 })}),
+INSTANTIATE_TEST_SUITE_P(Cases, ReadSettingsTest,
+    testing::Values(ReadCase {"missing_keys", "Count=3\n", with([](StoredSettings&) {})},
+        ReadCase {"every_key",
+            "Left=0x20\nTop=-40\nType=I\nBearer=1\nFontSize=B\nPointSize=18\nChecksum=1\nData=55\n"
+            "Resolution=1200\nFormat=bmp\nLabelSize=3\nLabelExplain=0\nLabelFill=1\n",
+            with([](StoredSettings& s) {
+                s = {QPoint(32, -40), 'I', true, 'B', QStringLiteral("18"), true, QStringLiteral("55"), 1200, 1, 3,
+                    false, true};
+            })},
+        ReadCase {"odd_values", "Type=h\nFontSize=Z\nResolution=450\nFormat=tif\nLabelSize=12\nPointSize=abc\n",
+            with([](StoredSettings& s) {
+                s.type = 'I';
+                s.fontSize = 'F';
+                s.resolution = 300;
+                s.formatIndex = 4;
+                s.labelSize = 9;
+                s.pointSize = QStringLiteral("abc");
+            })},
+        ReadCase {"empty_and_zero", "Type=\nData=\nLabelSize=0\nFormat=png\nResolution=900\nFontSize=E\n",
+            with([](StoredSettings& s) {
+                s.type = 'I';
+                s.data.clear();
+                s.labelSize = 9;
+                s.formatIndex = 4;
+                s.resolution = 900;
+                s.fontSize = 'E';
+            })},
+        ReadCase {"lower_case_names", "type=H\nformat=jpg\n", with([](StoredSettings& s) {
+                      s.type = 'H';
+                      s.formatIndex = 3;
+                  })}),
     [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
 
 TEST_F(SettingsFileTest, WritesEachChoiceInItsOneFormInTheKeyOrder)
@@ -94,9 +94,10 @@ TEST_F(SettingsFileTest, WritesEachChoiceInItsOneFormInTheKeyOrder)
     settings.formatIndex = 7;  // any index past jpg is png
     settings.data = QStringLiteral("Café 12");
     ASSERT_EQ(WriteStoredSettings(ini, settings), QString());
-    EXPECT_EQ(contents(), "[TipoftheDay]\nEnabled=1\n[Settings]\nHintsOff=1\nFormat=png\n"
-                          "Left=12\nTop=34\nType=H\nBearer=0\nFontSize=C\nPointSize=24\nChecksum=0\nData=Café 12\n"
-                          "Resolution=600\nLabelSize=4\nLabelExplain=1\nLabelFill=0\n");
+    EXPECT_EQ(contents(),
+        "[TipoftheDay]\nEnabled=1\n[Settings]\nHintsOff=1\nFormat=png\n"
+        "Left=12\nTop=34\nType=H\nBearer=0\nFontSize=C\nPointSize=24\nChecksum=0\nData=Café 12\n"
+        "Resolution=600\nLabelSize=4\nLabelExplain=1\nLabelFill=0\n");
     StoredSettings back = settings;
     back.formatIndex = 4;
     EXPECT_EQ(ReadStoredSettings(IniFile(path)), back);
@@ -108,9 +109,10 @@ TEST_F(SettingsFileTest, FirstRunAddsTheSectionAfterTheTips)
     StoredSettings firstRun;
     firstRun.corner = QPoint(200, 150);
     ASSERT_EQ(WriteFirstRunSettings(ini, firstRun, 2612), QString());
-    EXPECT_EQ(contents(), "[TipoftheDay]\nEnabled=1\n[Tips]\n0=tip\n[Settings]\nCount=1\nLeft=200\nTop=150\nType=S\n"
-                          "Bearer=0\nFontSize=C\nPointSize=24\nChecksum=0\nData=1234567890\nResolution=600\n"
-                          "Format=gif\nLabelSize=4\nLabelExplain=1\nInstDt=2612\n");
+    EXPECT_EQ(contents(),
+        "[TipoftheDay]\nEnabled=1\n[Tips]\n0=tip\n[Settings]\nCount=1\nLeft=200\nTop=150\nType=S\n"
+        "Bearer=0\nFontSize=C\nPointSize=24\nChecksum=0\nData=1234567890\nResolution=600\n"
+        "Format=gif\nLabelSize=4\nLabelExplain=1\nInstDt=2612\n");
 }
 
 TEST(MonthStamp, YearDigitsThenMonth)
@@ -139,7 +141,7 @@ StartupPlan plan(bool note, std::optional<qint64> count, std::optional<int> inst
     return p;
 }
 
-class StartupPlanTest : public testing::TestWithParam<PlanCase> {};
+class StartupPlanTest : public testing::TestWithParam<PlanCase> { };
 
 TEST_P(StartupPlanTest, DecidesWhatToWriteAndShow)
 {
@@ -154,18 +156,16 @@ StartupPlan firstRun()
     return p;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StartupPlanTest,
-    testing::Values(PlanCase{"first_run", false, 10, 1001, 2612, firstRun()},
-                    PlanCase{"second_start_arms_the_note", true, 1, 2612, 2612, plan(true, 2, {}, false)},
-                    PlanCase{"third_start", true, 2, 2612, 2612, plan(false, 3, {}, false)},
-                    PlanCase{"eleventh_start_arms_the_note", true, 10, 2612, 2612, plan(true, 11, {}, false)},
-                    PlanCase{"count_zero_installs_again", true, 0, 1001, 2612, plan(false, 1, 2612, false)},
-                    PlanCase{"same_month_a_year_on", true, 5, 1204, 1304, plan(false, 6, {}, false)},
-                    PlanCase{"thirteen_months_on", true, 5, 1204, 1305, plan(false, 6, {}, true)},
-                    PlanCase{"install_month_missing", true, 5, 1001, 1111, plan(false, 6, {}, true)},
-                    PlanCase{"counter_at_its_end", true, 2147483647, 2612, 2612,
-                             plan(false, 2147483648LL, {}, false)}),
+INSTANTIATE_TEST_SUITE_P(Cases, StartupPlanTest,
+    testing::Values(PlanCase {"first_run", false, 10, 1001, 2612, firstRun()},
+        PlanCase {"second_start_arms_the_note", true, 1, 2612, 2612, plan(true, 2, {}, false)},
+        PlanCase {"third_start", true, 2, 2612, 2612, plan(false, 3, {}, false)},
+        PlanCase {"eleventh_start_arms_the_note", true, 10, 2612, 2612, plan(true, 11, {}, false)},
+        PlanCase {"count_zero_installs_again", true, 0, 1001, 2612, plan(false, 1, 2612, false)},
+        PlanCase {"same_month_a_year_on", true, 5, 1204, 1304, plan(false, 6, {}, false)},
+        PlanCase {"thirteen_months_on", true, 5, 1204, 1305, plan(false, 6, {}, true)},
+        PlanCase {"install_month_missing", true, 5, 1001, 1111, plan(false, 6, {}, true)},
+        PlanCase {"counter_at_its_end", true, 2147483647, 2612, 2612, plan(false, 2147483648LL, {}, false)}),
     [](const testing::TestParamInfo<PlanCase>& info) { return info.param.name; });
 
 TEST_F(SettingsFileTest, PlanReadsTheSectionWithItsDefaults)
@@ -182,15 +182,15 @@ TEST(StartupPlan, OnlyTheOffersStopButtonMovesTheInstallMonth)
 
 struct TipCase {
     const char* name;
-    int tips;              // tips 0 to tips-1 in the file
-    QByteArray day;        // the section TipoftheDay
-    bool previous;         // a step back instead of forward
+    int tips;  // tips 0 to tips-1 in the file
+    QByteArray day;  // the section TipoftheDay
+    bool previous;  // a step back instead of forward
     const char* tip;
     const char* caption;
-    int position;          // "Position" after the step
+    int position;  // "Position" after the step
 };
 
-class TipStepTest : public SettingsFileTest, public testing::WithParamInterface<TipCase> {};
+class TipStepTest : public SettingsFileTest, public testing::WithParamInterface<TipCase> { };
 
 TEST_P(TipStepTest, StepsRoundTheTips)
 {
@@ -206,20 +206,19 @@ TEST_P(TipStepTest, StepsRoundTheTips)
     EXPECT_EQ(IniFile(path).readInteger(kTipOfTheDaySection, kTipPositionKey, -1), c.position);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TipStepTest,
-    testing::Values(TipCase{"first", 25, "Position=0\nMaximum=24\n", false, "Tip text 0", "Tip 1 of 25", 1},
-                    TipCase{"next", 25, "Position=1\nMaximum=24\n", false, "Tip text 1", "Tip 2 of 25", 2},
-                    TipCase{"after_the_last_wraps", 25, "Position=25\nMaximum=24\n", false, "Tip text 0", "Tip 1 of 25", 1},
-                    TipCase{"previous_from_the_first", 25, "Position=1\nMaximum=24\n", true, "Tip text 24", "Tip 25 of 25", 25},
-                    TipCase{"previous_after_a_wrap", 25, "Position=0\nMaximum=24\n", true, "Tip text 23", "Tip 24 of 25", 24},
-                    TipCase{"previous_at_5", 25, "Position=4\nMaximum=24\n", true, "Tip text 2", "Tip 3 of 25", 3},
-                    TipCase{"gap_ends_the_cycle", 5, "Position=5\nMaximum=24\n", false, "Tip text 0", "Tip 1 of 25", 1},
-                    TipCase{"maximum_too_small", 10, "Position=6\nMaximum=4\n", false, "Tip text 6", "Tip 7 of 5", 7},
-                    TipCase{"maximum_absent", 3, "Position=2\n", false, "Tip text 2", "Tip 3 of 2", 3},
-                    TipCase{"maximum_absent_previous_from_first", 3, "Position=1\n", true, "Tip text 0", "Tip 1 of 2", 1},
-                    TipCase{"position_absent", 3, "Maximum=2\n", false, "Tip text 0", "Tip 1 of 3", 1},
-                    TipCase{"position_not_a_number", 3, "Position=abc\nMaximum=2\n", false, "Tip text 0", "Tip 1 of 3", 1}),
+INSTANTIATE_TEST_SUITE_P(Cases, TipStepTest,
+    testing::Values(TipCase {"first", 25, "Position=0\nMaximum=24\n", false, "Tip text 0", "Tip 1 of 25", 1},
+        TipCase {"next", 25, "Position=1\nMaximum=24\n", false, "Tip text 1", "Tip 2 of 25", 2},
+        TipCase {"after_the_last_wraps", 25, "Position=25\nMaximum=24\n", false, "Tip text 0", "Tip 1 of 25", 1},
+        TipCase {"previous_from_the_first", 25, "Position=1\nMaximum=24\n", true, "Tip text 24", "Tip 25 of 25", 25},
+        TipCase {"previous_after_a_wrap", 25, "Position=0\nMaximum=24\n", true, "Tip text 23", "Tip 24 of 25", 24},
+        TipCase {"previous_at_5", 25, "Position=4\nMaximum=24\n", true, "Tip text 2", "Tip 3 of 25", 3},
+        TipCase {"gap_ends_the_cycle", 5, "Position=5\nMaximum=24\n", false, "Tip text 0", "Tip 1 of 25", 1},
+        TipCase {"maximum_too_small", 10, "Position=6\nMaximum=4\n", false, "Tip text 6", "Tip 7 of 5", 7},
+        TipCase {"maximum_absent", 3, "Position=2\n", false, "Tip text 2", "Tip 3 of 2", 3},
+        TipCase {"maximum_absent_previous_from_first", 3, "Position=1\n", true, "Tip text 0", "Tip 1 of 2", 1},
+        TipCase {"position_absent", 3, "Maximum=2\n", false, "Tip text 0", "Tip 1 of 3", 1},
+        TipCase {"position_not_a_number", 3, "Position=abc\nMaximum=2\n", false, "Tip text 0", "Tip 1 of 3", 1}),
     [](const testing::TestParamInfo<TipCase>& info) { return info.param.name; });
 
 TEST_F(SettingsFileTest, TipsThatCannotBeShownSayWhy)

@@ -51,7 +51,10 @@ void settle()
 
 class Soak {
 public:
-    explicit Soak(TForm1& form) : m_form(form) {}
+    explicit Soak(TForm1& form)
+        : m_form(form)
+    {
+    }
 
     // One cycle: a new number of the length the chosen kind takes (every
     // tenth one a number it refuses), Make, Copy, then one option change
@@ -65,19 +68,34 @@ public:
         m_form.BarTextInput->setText(digits.right(length));
         m_form.MakeBarCodeClick->click();
         m_form.CopyClipBoard->click();
-        const bool copied = m_form.barcodeMade()
-            && QApplication::clipboard()->text() == m_form.BarTextOut->text();
+        const bool copied = m_form.barcodeMade() && QApplication::clipboard()->text() == m_form.BarTextOut->text();
         if (copied == refused)
             ++failures;
         switch (n % 9) {
-        case 0: m_form.StandardButton->click(); break;
-        case 1: m_form.HumanButton->click(); break;
-        case 2: m_form.BearerBox->click(); break;
-        case 3: m_form.CheckBox1->click(); break;
-        case 4: m_form.ITF14->click(); break;
-        case 5: m_form.HumanButton->click(); break;
-        case 6: m_form.SizeB->click(); break;
-        case 7: m_form.SizeF->click(); break;
+        case 0:
+            m_form.StandardButton->click();
+            break;
+        case 1:
+            m_form.HumanButton->click();
+            break;
+        case 2:
+            m_form.BearerBox->click();
+            break;
+        case 3:
+            m_form.CheckBox1->click();
+            break;
+        case 4:
+            m_form.ITF14->click();
+            break;
+        case 5:
+            m_form.HumanButton->click();
+            break;
+        case 6:
+            m_form.SizeB->click();
+            break;
+        case 7:
+            m_form.SizeF->click();
+            break;
         case 8:
             m_form.PointSize->setCurrentIndex((n / 9) % m_form.PointSize->count());
             break;
@@ -155,8 +173,8 @@ bool reportFonts()
     if (installed == 0)
         std::printf("soak: barcode fonts not installed for the desktop; the program uses its own copies\n");
     else
-        std::printf("soak: barcode fonts installed for the desktop; %d of %d families used from there\n",
-                    installed, families);
+        std::printf(
+            "soak: barcode fonts installed for the desktop; %d of %d families used from there\n", installed, families);
     if (faces != families) {
         std::fprintf(stderr, "soak: %d font files for %d barcode families\n", faces, families);
         return false;
@@ -203,11 +221,10 @@ int main(int argc, char** argv)
     const long after = residentKiB();
 
     const double growth = 100.0 * double(after - before) / double(before);
-    std::printf("soak: %d cycles, resident %ld KiB -> %ld KiB, growth %.2f%% (limit %.1f%%)\n",
-                cycles, before, after, growth, allowed);
+    std::printf("soak: %d cycles, resident %ld KiB -> %ld KiB, growth %.2f%% (limit %.1f%%)\n", cycles, before, after,
+        growth, allowed);
     if (soak.failures) {
-        std::fprintf(stderr, "soak: %d cycles did not make and copy their barcode\n",
-                     soak.failures);
+        std::fprintf(stderr, "soak: %d cycles did not make and copy their barcode\n", soak.failures);
         return 1;
     }
     return growth < allowed ? 0 : 1;

@@ -40,14 +40,13 @@ std::vector<std::string> readWithZXing(const QImage& image)
     hints.setFormats(ZXing::BarcodeFormat::ITF);
     hints.setTryDownscale(false);
     hints.setTryRotate(false);
-    const ZXing::ImageView view(image.constBits(), image.width(), image.height(),
-                                ZXing::ImageFormat::Lum, int(image.bytesPerLine()));
+    const ZXing::ImageView view(
+        image.constBits(), image.width(), image.height(), ZXing::ImageFormat::Lum, int(image.bytesPerLine()));
     std::vector<std::string> texts;
     for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints))
         texts.push_back(result.text());
     return texts;
 }
-
 
 std::string digitsOf(const QString& fontString)
 {

@@ -2,9 +2,9 @@
 
 #include "platform/Desktop.h"
 
-#include <QStringList>
 #include <QList>
 #include <QPrinter>
+#include <QStringList>
 
 // Records what the program asks of the desktop and answers from a script.
 class FakeDesktop : public Desktop {
@@ -30,8 +30,8 @@ public:
         return confirmAnswer;
     }
     void showError(const QString& text) override { errors.append(text); }
-    QString saveFileName(QWidget*, const QString& folder, const QString& suggested,
-                         const QStringList& filters, int& filterIndex) override
+    QString saveFileName(QWidget*, const QString& folder, const QString& suggested, const QStringList& filters,
+        int& filterIndex) override
     {
         saveFolders.append(folder);
         saveSuggestions.append(suggested);

@@ -9,7 +9,7 @@ template <typename Work>
 auto WithFileSizeLimit(rlim_t bytes, Work&& work)
 {
     std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
+    rlimit saved {};
     getrlimit(RLIMIT_FSIZE, &saved);
     rlimit limited = saved;
     limited.rlim_cur = bytes;

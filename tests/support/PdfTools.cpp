@@ -13,7 +13,7 @@
 namespace {
 
 QByteArray run(const QString& program, const QStringList& arguments, int timeoutMs = 120000,
-               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -41,19 +41,19 @@ QStringList convertToPdfs(const QStringList& documents, const QString& workDir, 
     if (!fontDir.isEmpty()) {
         QFile conf(QDir(workDir).filePath(QStringLiteral("fonts.conf")));
         if (conf.open(QIODevice::WriteOnly)) {
-            conf.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
-                                      "<fontconfig><include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>"
-                                      "<dir>%1</dir><cachedir>%2</cachedir></fontconfig>\n")
-                           .arg(fontDir, QDir(workDir).filePath(QStringLiteral("fc-cache")))
-                           .toUtf8());
+            conf.write(
+                QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                               "<fontconfig><include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>"
+                               "<dir>%1</dir><cachedir>%2</cachedir></fontconfig>\n")
+                    .arg(fontDir, QDir(workDir).filePath(QStringLiteral("fc-cache")))
+                    .toUtf8());
             conf.close();
             environment.insert(QStringLiteral("FONTCONFIG_FILE"), conf.fileName());
         }
     }
     const QString profile = QUrl::fromLocalFile(QDir(workDir).filePath(QStringLiteral("lo-profile"))).toString();
     const QStringList options = {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
-                                 QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                                 QStringLiteral("--outdir"), workDir};
+        QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), workDir};
     run(QStringLiteral("soffice"), options + documents, 180000, environment);
     QStringList pdfs;
     for (const QString& document : documents) {
@@ -147,7 +147,8 @@ QString placeImagesInWriter(const QStringList& images, const QString& workDir, Q
     module.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                  "<!DOCTYPE script:module PUBLIC \"-//OpenOffice.org//DTD OfficeDocument 1.0//EN\" \"module.dtd\">\n"
                  "<script:module xmlns:script=\"http://openoffice.org/2000/script\" script:name=\"Module1\" "
-                 "script:language=\"StarBasic\">\n" + source + "</script:module>\n");
+                 "script:language=\"StarBasic\">\n"
+        + source + "</script:module>\n");
     module.close();
 
     const QString pdf = dir.filePath(QStringLiteral("placed.pdf"));
@@ -164,10 +165,7 @@ QString placeImagesInWriter(const QStringList& images, const QString& workDir, Q
     return pdf;
 }
 
-QString pdfFonts(const QString& pdf)
-{
-    return QString::fromUtf8(run(QStringLiteral("pdffonts"), {pdf}));
-}
+QString pdfFonts(const QString& pdf) { return QString::fromUtf8(run(QStringLiteral("pdffonts"), {pdf})); }
 
 QList<PdfWord> pdfWords(const QString& pdf)
 {
@@ -184,7 +182,8 @@ QList<PdfWord> pdfWords(const QString& pdf)
             PdfWord word;
             const double x0 = a.value(QLatin1String("xMin")).toDouble();
             const double y0 = a.value(QLatin1String("yMin")).toDouble();
-            word.box = QRectF(x0, y0, a.value(QLatin1String("xMax")).toDouble() - x0, a.value(QLatin1String("yMax")).toDouble() - y0);
+            word.box = QRectF(
+                x0, y0, a.value(QLatin1String("xMax")).toDouble() - x0, a.value(QLatin1String("yMax")).toDouble() - y0);
             word.page = page;
             word.text = xml.readElementText();
             words.append(word);
@@ -204,10 +203,10 @@ QImage renderPdfPage(const QString& pdf, int page, int dpi)
 {
     QTemporaryDir dir;
     const QString prefix = dir.filePath(QStringLiteral("page"));
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-png"), QStringLiteral("-r"),
-                                     QString::number(dpi), QStringLiteral("-f"), QString::number(page),
-                                     QStringLiteral("-l"), QString::number(page),
-                                     QStringLiteral("-singlefile"), pdf, prefix});
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-gray"), QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+            QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+            QStringLiteral("-singlefile"), pdf, prefix});
     QImageReader reader(prefix + QStringLiteral(".png"));
     reader.setAllocationLimit(1024);  // MB: a letter page at 600 dpi passes the default 128
     return reader.read().convertToFormat(QImage::Format_Grayscale8);

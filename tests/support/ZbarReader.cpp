@@ -15,8 +15,7 @@ std::vector<std::string> readWithZbar(const QImage& image, int minLength)
     scanner.set_config(zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
     scanner.set_config(zbar::ZBAR_I25, zbar::ZBAR_CFG_ENABLE, 1);
     scanner.set_config(zbar::ZBAR_I25, zbar::ZBAR_CFG_MIN_LEN, minLength);
-    zbar::Image zimage(unsigned(image.width()), unsigned(image.height()), "Y800", gray.data(),
-                       gray.size());
+    zbar::Image zimage(unsigned(image.width()), unsigned(image.height()), "Y800", gray.data(), gray.size());
     scanner.scan(zimage);
     std::vector<std::string> texts;
     for (auto symbol = zimage.symbol_begin(); symbol != zimage.symbol_end(); ++symbol)
