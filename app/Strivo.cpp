@@ -378,15 +378,7 @@ void TForm1::PrintBarCodeClick()
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!m_desktop.choosePrinter(this, *m_printer))
         return;
-    SampleContent content;
-    content.input = BarTextInput->text();
-    content.encoded = BarTextOut->text();
-    content.family = QString::fromStdString(SelectFontFamily(readOptionsButSize()));
-    content.humanReadable = HumanButton->isChecked();
-    content.itf14 = ITF14->isChecked();
-    content.bearer = BearerBox->isChecked();
-    content.checksum = CheckBox1->isChecked();
-    content.tallest = SizeF->isChecked();
+    const SampleContent content = SampleContentFor(BarTextInput->text(), BarTextOut->text(), readOptionsButSize());
     // A page printed to a file replaces an old one only when written whole;
     // the error names the file and the reason.
     QString error;

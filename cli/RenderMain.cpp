@@ -31,15 +31,8 @@ int makeSample(const Request& request)
     const EncodeResult result = EncodeBarcode(request.data[0], request.options);
     if (!result.ok())
         return ReportError(stderr, result.error);
-    SampleContent content;
-    content.input = fromUtf8(request.data[0]);
-    content.encoded = QString::fromStdU16String(result.barcode.fontString);
-    content.family = QString::fromStdString(SelectFontFamily(request.options));
-    content.humanReadable = request.options.kind == BarcodeKind::HumanReadable;
-    content.itf14 = request.options.kind == BarcodeKind::Itf14;
-    content.bearer = request.options.bearer;
-    content.checksum = request.options.checksum;
-    content.tallest = request.options.height == HeightLetter::F;
+    const SampleContent content = SampleContentFor(
+        fromUtf8(request.data[0]), QString::fromStdU16String(result.barcode.fontString), request.options);
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setResolution(1200);

@@ -1,5 +1,6 @@
 #include "output/SamplePage.h"
 
+#include "encoding/FontSelection.h"
 #include "output/AtomicFile.h"
 #include "output/BarcodeFonts.h"
 #include "platform/Vendor.h"
@@ -19,6 +20,20 @@ const QString kArial = QStringLiteral("Arial");
 constexpr int kLabelPoints = 10;  // "16 points:" and the like
 
 }  // namespace
+
+SampleContent SampleContentFor(const QString& input, const QString& encoded, const BarcodeOptions& options)
+{
+    SampleContent content;
+    content.input = input;
+    content.encoded = encoded;
+    content.family = QString::fromStdString(SelectFontFamily(options));
+    content.humanReadable = options.kind == BarcodeKind::HumanReadable;
+    content.itf14 = options.kind == BarcodeKind::Itf14;
+    content.bearer = options.bearer;
+    content.checksum = options.checksum;
+    content.tallest = options.height == HeightLetter::F;
+    return content;
+}
 
 QString SampleTypeText(const SampleContent& c)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "encoding/BarcodeEncoder.h"
+
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -41,6 +43,11 @@ inline constexpr int kSampleSizes[] = {16, 20, 24, 28, 32, 36};
 // cell is exactly their ink), or its label's where that is more. One for
 // each size of kSampleSizes, in order.
 using SampleHeights = std::array<int, std::size(kSampleSizes)>;
+
+// The page's content for a made barcode: the typed input, the font string
+// and the options it was made with. The window and strivo-encode both build
+// it here, so a sample reads the same from either.
+SampleContent SampleContentFor(const QString& input, const QString& encoded, const BarcodeOptions& options);
 
 // The heights of a family's samples as the device draws them.
 SampleHeights MeasureSampleHeights(const QString& family, const QPaintDevice& device);
