@@ -209,23 +209,14 @@ QImage filledSheetPicture()
     return image;
 }
 
-}  // namespace
+// The pictures of the windows the pages show, in the order the help
+// project lists them.
+constexpr const char* kWindowPictures[] = {
+    "main.png", "warning.png", "tip.png", "about.png", "labels.png", "export.png", "update.png"};
 
-int main(int argc, char* argv[])
+// The windows as a user sees them, with the shipped tips, and a filled sheet.
+bool saveWindowPictures(const QDir& pages, const QString& help)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fputs("usage: make_docs PAGES_DIR OUT_DIR\n", stderr);
-        return 2;
-    }
-    const QDir pages(QString::fromLocal8Bit(argv[1]));
-    const QDir out(QString::fromLocal8Bit(argv[2]));
-    const QString help = out.filePath(QStringLiteral("help"));
-    QDir().mkpath(help + QStringLiteral("/images"));
-    loadBarcodeFonts();
-
-    // The windows as a user sees them, with the shipped tips.
     QTemporaryDir documents;
     QDir().mkpath(documents.filePath(QStringLiteral("Strivo")));
     // With the tip at start-up off: a modal dialog would wait for a click.
@@ -238,27 +229,26 @@ int main(int argc, char* argv[])
     QApplication::processEvents();
     program.Form1.BarTextInput->setText(QStringLiteral("1234567890"));
     program.Form1.MakeBarCodeClick->click();
-    const std::pair<QWidget*, const char*> windows[] = {
-        {&program.Form1, "main.png"},
-        {&program.WarningBox, "warning.png"},
-        {&program.Tip, "tip.png"},
-        {&program.Form2, "about.png"},
-        {&program.Form3, "labels.png"},
-        {&program.Convert2, "export.png"},
-        {&program.Form4, "update.png"},
-    };
-    for (const auto& [window, name] : windows) {
-        if (!grab(window, help + QStringLiteral("/images/") + QString::fromLatin1(name))) {
-            std::fprintf(stderr, "make_docs: cannot save %s\n", name);
-            return 1;
+    QWidget* const windows[] = {&program.Form1, &program.WarningBox, &program.Tip, &program.Form2, &program.Form3,
+        &program.Convert2, &program.Form4};
+    static_assert(std::size(windows) == std::size(kWindowPictures));
+    for (std::size_t i = 0; i < std::size(windows); ++i) {
+        if (!grab(windows[i], help + QStringLiteral("/images/") + QString::fromLatin1(kWindowPictures[i]))) {
+            std::fprintf(stderr, "make_docs: cannot save %s\n", kWindowPictures[i]);
+            return false;
         }
     }
     if (!filledSheetPicture().save(help + QStringLiteral("/images/sheet.png"))) {
         std::fputs("make_docs: cannot save sheet.png\n", stderr);
-        return 1;
+        return false;
     }
+    return true;
+}
 
-    // The help pages and their project for chmcmd.
+// The help pages, their contents and their project for chmcmd; returns the
+// pages' bodies one after another, for the manual.
+std::optional<QString> writeHelpPages(const QDir& pages, const QString& help)
+{
     // Pictures as wide as the manual's text column at most, in the pixels
     // Qt sizes HTML pictures in; a quarter of the column's height is left for
     // the heading and the text around a picture.
@@ -275,7 +265,7 @@ int main(int argc, char* argv[])
             fitPictures(readText(pages.filePath(QString::fromLatin1(page))), QDir(help), pictureLimit);
         if (!html || html->isEmpty() || !writeText(help + u'/' + QString::fromLatin1(page), *html)) {
             std::fprintf(stderr, "make_docs: cannot copy %s\n", page);
-            return 1;
+            return std::nullopt;
         }
         files += QString::fromLatin1(page) + u'\n';
         contents += QStringLiteral("<li><object type=\"text/sitemap\"><param name=\"Name\" value=\"%1\">"
@@ -286,7 +276,7 @@ int main(int argc, char* argv[])
             QStringLiteral("<body>(.*)</body>"), QRegularExpression::DotMatchesEverythingOption);
         manual += body.match(*html).captured(1);
     }
-    for (const auto& [window, name] : windows)
+    for (const char* name : kWindowPictures)
         files += QStringLiteral("images/") + QString::fromLatin1(name) + u'\n';
     files += QStringLiteral("images/sheet.png\n");
     writeText(help + QStringLiteral("/toc.hhc"), contents + QStringLiteral("</ul></body></html>\n"));
@@ -295,8 +285,12 @@ int main(int argc, char* argv[])
                        "Contents file=toc.hhc\nDefault topic=index.html\n"
                        "Language=0x409 English (United States)\nTitle=Strivo Help\n\n[FILES]\n")
             + files);
+    return manual;
+}
 
-    QPdfWriter pdf(out.filePath(QStringLiteral("strivois.pdf")));
+void writeManual(const QString& path, const QString& help, const QString& manual)
+{
+    QPdfWriter pdf(path);
     pdf.setTitle(QStringLiteral("Strivo manual"));
     pdf.setCreator(QStringLiteral("Strivo"));
     pdf.setPageLayout(manualPage());
@@ -315,5 +309,28 @@ int main(int argc, char* argv[])
     document.setHtml(QStringLiteral("<html><body>") + manual + QStringLiteral("</body></html>"));
     keepHeadingsWithText(document);
     printManual(document, pdf, kFooterPoints * pixelsPerPdfPoint);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        std::fputs("usage: make_docs PAGES_DIR OUT_DIR\n", stderr);
+        return 2;
+    }
+    const QDir pages(QString::fromLocal8Bit(argv[1]));
+    const QDir out(QString::fromLocal8Bit(argv[2]));
+    const QString help = out.filePath(QStringLiteral("help"));
+    QDir().mkpath(help + QStringLiteral("/images"));
+    loadBarcodeFonts();
+    if (!saveWindowPictures(pages, help))
+        return 1;
+    const std::optional<QString> manual = writeHelpPages(pages, help);
+    if (!manual)
+        return 1;
+    writeManual(out.filePath(QStringLiteral("strivois.pdf")), help, *manual);
     return 0;
 }
