@@ -9,7 +9,8 @@
 #include <memory>
 
 // The dialogs the program makes at start decode their pictures only when
-// first shown, and are then drawn as before: at the picture's size, with it.
+// first shown, not when the main window is, and are then drawn as before: at
+// the picture's size, with it.
 class TestDialogPictures : public QObject {
     Q_OBJECT
 
@@ -57,6 +58,9 @@ void TestDialogPictures::shownWithItsPicture()
     QVERIFY(window);
     auto* image = window->findChild<QLabel*>("Image1");
     QVERIFY(image);
+    // Showing the main window polishes every child, the dialogs among them.
+    program->Form1.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&program->Form1));
     QVERIFY2(image->pixmap().isNull(), "decoded before the dialog was shown");
 
     const QImage expected(picture);
