@@ -4,6 +4,7 @@
 #include "app/MainWindowText.h"
 
 #include "encoding/FontSelection.h"
+#include "platform/ThemeIcon.h"
 #include "platform/Vendor.h"
 
 #include <QCheckBox>
@@ -164,10 +165,7 @@ QLayout* TForm1::buildSmallButtons()
     SpeedButton2 = named(new QToolButton, "SpeedButton2", QStringLiteral("About this program"));
     SpeedButton2->setAutoRaise(true);
     // The bundled picture is decoded only where the desktop's theme has none.
-    QIcon about = QIcon::fromTheme(QStringLiteral("help-about"));
-    if (about.isNull() || about.availableSizes().isEmpty())
-        about = QIcon(QStringLiteral(":/icons/about.png"));
-    SpeedButton2->setIcon(about);
+    SpeedButton2->setIcon(ThemeIcon(QStringLiteral("help-about"), QStringLiteral(":/icons/about.png")));
     HelpButtonClick =
         named(new QPushButton(QStringLiteral("&Help")), "HelpButtonClick", QStringLiteral("Complete help manual"));
     smallButtons->addWidget(SpeedButton1);

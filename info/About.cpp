@@ -3,6 +3,7 @@
 #include "info/PictureLabel.h"
 #include "platform/Desktop.h"
 #include "platform/Placement.h"
+#include "platform/ThemeIcon.h"
 #include "platform/Vendor.h"
 
 #include <QCoreApplication>
@@ -78,19 +79,15 @@ TForm2::TForm2(Desktop& desktop, QWidget* mainWindow, QWidget* input)
     small.setPointSizeF(small.pointSizeF() * 0.85);
     StaticText8->setFont(small);
 
-    BitBtn2 = new QPushButton(QIcon::fromTheme(QStringLiteral("help-contents")), QStringLiteral("Manual"), this);
+    BitBtn2 = new QPushButton(ThemeIcon(QStringLiteral("help-contents")), QStringLiteral("Manual"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setToolTip(QStringLiteral("Display the product manual"));
     BitBtn2->setAutoDefault(false);
-    BitBtn2->adjustSize();
-    BitBtn2->move(14, height() - BitBtn2->height() - 8);
-    BitBtn1 = new QPushButton(
-        QIcon::fromTheme(QStringLiteral("window-close"), QIcon(QStringLiteral(":/info/close.png"))), QString(), this);
+    BitBtn1 =
+        new QPushButton(ThemeIcon(QStringLiteral("window-close"), QStringLiteral(":/info/close.png")), QString(), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setToolTip(QStringLiteral("Return to the program"));
     BitBtn1->setAutoDefault(false);
-    BitBtn1->setFixedSize(40, BitBtn2->height());
-    BitBtn1->move(230, height() - BitBtn1->height() - 8);
 
     connect(BitBtn2, &QPushButton::clicked, this, &TForm2::BitBtn2Click);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
@@ -112,8 +109,20 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+// Sized by their icons, which are looked up no sooner than needed.
+void TForm2::placeButtons()
+{
+    m_buttonsPlaced = true;
+    BitBtn2->adjustSize();
+    BitBtn2->move(14, height() - BitBtn2->height() - 8);
+    BitBtn1->setFixedSize(40, BitBtn2->height());
+    BitBtn1->move(230, height() - BitBtn1->height() - 8);
+}
+
 void TForm2::FormActivate()
 {
+    if (!m_buttonsPlaced)
+        placeButtons();
     if (m_mainWindow)
         placeBeside(this, m_mainWindow, QPoint(116, 109));
     StaticText8->setText(QString::fromUtf8(kCopyright));

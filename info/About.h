@@ -37,9 +37,11 @@ protected:
 
 private:
     void FormActivate();
+    void placeButtons();
 
     Desktop& m_desktop;
     QWidget* m_mainWindow;
+    bool m_buttonsPlaced = false;
     QWidget* m_input;
 };
 

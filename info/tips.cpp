@@ -3,6 +3,7 @@
 #include "info/PictureLabel.h"
 #include "platform/Desktop.h"
 #include "platform/Placement.h"
+#include "platform/ThemeIcon.h"
 #include "settings/DataFolder.h"
 #include "settings/IniFile.h"
 #include "settings/TipsSection.h"
@@ -20,7 +21,7 @@ QPushButton* flatButton(QWidget* parent, const char* name, const QString& captio
     button->setObjectName(QString::fromLatin1(name));
     button->setFlat(true);
     button->setAutoDefault(false);
-    button->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
+    button->setIcon(ThemeIcon(QString::fromLatin1(icon)));
     return button;
 }
 
@@ -62,13 +63,6 @@ TTip::TTip(Desktop& desktop, QWidget* mainWindow)
     NextTip->setToolTip(QStringLiteral("Show the next tip"));
     ExitTips = flatButton(this, "ExitTips", QStringLiteral("E&xit"), "application-exit");
     ExitTips->setToolTip(QStringLiteral("Return back to the program"));
-    int x = width() - 10;
-    for (QPushButton* button : {ExitTips, NextTip, SpeedButton1}) {
-        button->adjustSize();
-        x -= button->width();
-        button->move(x, height() - button->height() - 10);
-        x -= 4;
-    }
 
     connect(NextTip, &QPushButton::clicked, this, &TTip::ShowNextTip);
     connect(SpeedButton1, &QPushButton::clicked, this, &TTip::ShowPreviousTip);
@@ -78,10 +72,25 @@ TTip::TTip(Desktop& desktop, QWidget* mainWindow)
 // Once each time the dialog opens.
 void TTip::showEvent(QShowEvent* event)
 {
+    if (!m_buttonsPlaced)
+        placeButtons();
     QDialog::showEvent(event);
     if (m_mainWindow)
         placeBeside(this, m_mainWindow, QPoint(80, 100));
     ShowNextTip();
+}
+
+// Sized by their icons, which are looked up no sooner than needed.
+void TTip::placeButtons()
+{
+    m_buttonsPlaced = true;
+    int x = width() - 10;
+    for (QPushButton* button : {ExitTips, NextTip, SpeedButton1}) {
+        button->adjustSize();
+        x -= button->width();
+        button->move(x, height() - button->height() - 10);
+        x -= 4;
+    }
 }
 
 void TTip::warn(const QString& text)

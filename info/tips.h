@@ -32,9 +32,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void placeButtons();
     void warn(const QString& text);
     void showStep(const TipStep& step);
 
     Desktop& m_desktop;
     QWidget* m_mainWindow;
+    bool m_buttonsPlaced = false;
 };

@@ -5,6 +5,7 @@
 #include "output/LabelTemplates.h"
 #include "platform/Desktop.h"
 #include "platform/Placement.h"
+#include "platform/ThemeIcon.h"
 #include "settings/DataFolder.h"
 
 #include <QCheckBox>
@@ -115,10 +116,10 @@ TForm3::TForm3(Desktop& desktop, QWidget* mainWindow, QTextEdit* preview, QWidge
     connect(L9, &QRadioButton::toggled, LabelFill, &QCheckBox::setDisabled);
 
     auto* row = new QHBoxLayout;
-    ExitLabels = new QPushButton(QIcon::fromTheme(QStringLiteral("go-previous")), QStringLiteral("&Return"));
+    ExitLabels = new QPushButton(ThemeIcon(QStringLiteral("go-previous")), QStringLiteral("&Return"));
     ExitLabels->setObjectName(QStringLiteral("ExitLabels"));
     ExitLabels->setToolTip(QStringLiteral("Don't open the label template- return back to the utility"));
-    PrintLabels = new QPushButton(QIcon::fromTheme(QStringLiteral("document-print")), QStringLiteral("&Print Labels"));
+    PrintLabels = new QPushButton(ThemeIcon(QStringLiteral("document-print")), QStringLiteral("&Print Labels"));
     PrintLabels->setObjectName(QStringLiteral("PrintLabels"));
     PrintLabels->setToolTip(QStringLiteral("Open the selected label template in your word processor"));
     for (QPushButton* button : {ExitLabels, PrintLabels})
