@@ -199,7 +199,7 @@ QImage filledSheetPicture()
     painter.setRenderHint(QPainter::TextAntialiasing);
     PaintLabelOutlines(painter, stock);
     for (int label = 0; label < 4 * stock.columns; ++label) {
-        const QString gtin = QStringLiteral("%1").arg(61414100041LL + 17 * label, 13, 10, QChar(u'0'));
+        const QString gtin = QStringLiteral("%1").arg(61414100041LL + 17LL * label, 13, 10, QChar(u'0'));
         const EncodeResult result = EncodeBarcode(gtin.toStdU16String(), options);
         SheetLabel content {
             QString::fromStdU16String(result.barcode.fontString), 0, QStringLiteral("Pallet %1").arg(label + 1)};

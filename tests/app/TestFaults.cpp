@@ -265,7 +265,7 @@ private:
     QString writeSettings()
     {
         QDir().mkpath(dir->filePath("Strivo"));
-        const QString path = dir->filePath("Strivo/strivotips.ini");
+        QString path = dir->filePath("Strivo/strivotips.ini");
         QFile file(path);
         file.open(QIODevice::WriteOnly);
         file.write("[TipoftheDay]\nEnabled=0\n[Tips]\nMaximum=1\n0=Make first.\n[Settings]\nCount=4\nInstDt=2612\n");

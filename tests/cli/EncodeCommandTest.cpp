@@ -28,6 +28,7 @@ Outcome run(std::vector<std::string> args, const std::string& input = {}, std::F
 {
     args.insert(args.begin(), "strivo-encode");
     std::vector<const char*> argv;
+    argv.reserve(args.size());
     for (const std::string& a : args)
         argv.push_back(a.c_str());
 
@@ -161,7 +162,7 @@ TEST(EncodeCommandBatch, OneLinePerLineWithErrorsNumbered)
 TEST(EncodeCommandBatch, ReadsAFileAndLinesLongerThanABlock)
 {
     const std::string path = testing::TempDir() + "strivo-batch.txt";
-    const std::string longLine(10 * 1024 * 1024, '5');  // 10 MB of digits, even count
+    const std::string longLine(std::size_t(10) * 1024 * 1024, '5');  // 10 MB of digits, even count
     {
         std::ofstream file(path, std::ios::binary);
         file << "12\n" << longLine << "\n34\n";

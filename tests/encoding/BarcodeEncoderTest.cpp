@@ -104,7 +104,7 @@ TEST(ComputeCheckDigit, LongInputMatchesReference)
     unsigned long long sum = 0;
     for (std::size_t i = 0; i < digits.size(); ++i) {
         digits[i] = char('0' + random() % 10);
-        sum += (i % 2 == 0 ? 3 : 1) * unsigned(digits[i] - '0');
+        sum += (i % 2 == 0 ? 3U : 1U) * static_cast<unsigned long long>(digits[i] - '0');
     }
     EXPECT_EQ(ComputeCheckDigit(digits), char('0' + (10 - sum % 10) % 10));
 }

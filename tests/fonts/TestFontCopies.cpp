@@ -8,6 +8,7 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <cstddef>
 #include <cstring>
 #include <optional>
 
@@ -38,7 +39,7 @@ qsizetype tableOffset(const QByteArray& font, const char* tag)
 {
     const int tables = qFromBigEndian<quint16>(font.constData() + 4);
     for (int i = 0; i < tables; ++i) {
-        const char* record = font.constData() + 12 + 16 * i;
+        const char* record = font.constData() + 12 + std::ptrdiff_t(16) * i;
         if (QByteArray(record, 4) == tag)
             return qFromBigEndian<quint32>(record + 8);
     }

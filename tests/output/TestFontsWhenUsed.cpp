@@ -158,7 +158,7 @@ QString TestFontsWhenUsed::samplePageOnItsOwn(const QString& input, const Option
     content.tallest = options.height == HeightLetter::F;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    const QString pdf = dir.filePath(QStringLiteral("sample%1.pdf").arg(++pages));
+    QString pdf = dir.filePath(QStringLiteral("sample%1.pdf").arg(++pages));
     printer.setOutputFileName(pdf);
     QString error;
     if (!PrintSamplePage(printer, content, &error))

@@ -509,7 +509,7 @@ void TestLabelSheets::memoryStaysFlat()
     const long after =
         peakKilobytes({"--type", "itf14", "--labels", "5160", "--sheet", path("flat.pdf"), "--batch", large});
     QVERIFY(before > 0 && after > 0);
-    QVERIFY2(after - before < 16 * 1024, qPrintable(QStringLiteral("%1 kB, then %2 kB").arg(before).arg(after)));
+    QVERIFY2(after - before < 16L * 1024, qPrintable(QStringLiteral("%1 kB, then %2 kB").arg(before).arg(after)));
 }
 
 void TestLabelSheets::lineErrors_data()

@@ -102,7 +102,7 @@ private:
         QTRY_COMPARE(main->geometry().topLeft(), clientCorner);
     }
     // Looks at the modal window once it is framed and steady, then closes it.
-    void answerWhenFramed(std::function<void(QWidget*)> look)
+    void answerWhenFramed(const std::function<void(QWidget*)>& look)
     {
         auto* timer = new QTimer(this);
         auto last = std::make_shared<QRect>();

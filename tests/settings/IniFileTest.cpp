@@ -31,7 +31,7 @@ class IniFileTest : public testing::Test {
 protected:
     QString file(const QByteArray& bytes)
     {
-        const QString path = dir.filePath(QStringLiteral("strivotips.ini"));
+        QString path = dir.filePath(QStringLiteral("strivotips.ini"));
         writeAll(path, bytes);
         return path;
     }
@@ -162,7 +162,7 @@ TEST_F(IniFileTest, OddBytesReadWithoutHarm)
     QByteArray bytes = "[S]\nname=Caf\xE9 \x80\nnul=a";
     bytes += '\0';
     bytes += "b\n";
-    bytes += QByteArray(10 * 1024 * 1024, 'x') + "\n[T]\nk=1\n";
+    bytes += QByteArray(qsizetype(10) * 1024 * 1024, 'x') + "\n[T]\nk=1\n";
     const IniFile ini(file(bytes));
     EXPECT_EQ(ini.readString("S", "name", {}), QStringLiteral("Café €"));
     EXPECT_EQ(ini.readString("S", "nul", {}).size(), 3);

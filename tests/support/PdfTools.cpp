@@ -151,7 +151,7 @@ QString placeImagesInWriter(const QStringList& images, const QString& workDir, Q
         + source + "</script:module>\n");
     module.close();
 
-    const QString pdf = dir.filePath(QStringLiteral("placed.pdf"));
+    QString pdf = dir.filePath(QStringLiteral("placed.pdf"));
     const QString failure = dir.filePath(QStringLiteral("placed-failure.txt"));
     QFile::remove(pdf);
     const QString call = QStringLiteral("macro:///Standard.Module1.PlaceImages(\"%1\",\"%2\",\"%3\")")

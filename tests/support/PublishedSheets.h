@@ -10,8 +10,16 @@ struct PublishedSheet {
     double left, top, hPitch, vPitch, width, height;
 
     // The middle of a label (from 0, row by row), in inches from the page's corner.
-    double centreX(int label) const { return left + label % columns * hPitch + width / 2; }
-    double centreY(int label) const { return top + label / columns * vPitch + height / 2; }
+    double centreX(int label) const
+    {
+        const int column = label % columns;
+        return left + column * hPitch + width / 2;
+    }
+    double centreY(int label) const
+    {
+        const int row = label / columns;
+        return top + row * vPitch + height / 2;
+    }
 };
 
 inline constexpr PublishedSheet kPublishedSheets[] = {
