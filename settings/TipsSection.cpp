@@ -2,19 +2,23 @@
 
 #include "settings/IniFile.h"
 
+#include <optional>
+
 namespace {
 
 const QString kNoTip = QStringLiteral("XXXX");
 
 // The error of a file that is there but unreadable, or the warning of one
-// without the section; empty when the reading can go on.
-TipStep unusable(const IniFile& file)
+// without the section; nothing when the reading can go on.
+std::optional<TipStep> unusable(const IniFile& file)
 {
     TipStep none;
     if (!file.readError().isEmpty())  // there, but not a missing installation
         none.error = file.readError();
     else if (!file.sectionExists(kTipOfTheDaySection))
         none.warning = kTipFileMissing;
+    else
+        return std::nullopt;
     return none;
 }
 
@@ -22,8 +26,8 @@ TipStep unusable(const IniFile& file)
 
 TipStep StepToNextTip(IniFile& file)
 {
-    if (TipStep none = unusable(file); !none.error.isEmpty() || !none.warning.isEmpty())
-        return none;
+    if (std::optional<TipStep> none = unusable(file))
+        return *none;
     TipStep step;
     step.sectionRead = true;
     int position = file.readInteger(kTipOfTheDaySection, kTipPositionKey, 0);
@@ -53,8 +57,8 @@ qint64 PreviousTipPosition(qint64 position, qint64 maximum)
 
 TipStep StepToPreviousTip(IniFile& file)
 {
-    if (TipStep none = unusable(file); !none.error.isEmpty() || !none.warning.isEmpty())
-        return none;
+    if (std::optional<TipStep> none = unusable(file))
+        return *none;
     const qint64 previous = PreviousTipPosition(file.readInteger(kTipOfTheDaySection, kTipPositionKey, 0),
         file.readInteger(kTipOfTheDaySection, kTipMaximumKey, 0));
     if (QString error = file.writeString(kTipOfTheDaySection, kTipPositionKey, QString::number(previous));
