@@ -2,6 +2,7 @@
 
 #include "info/PictureLabel.h"
 #include "platform/Desktop.h"
+#include "platform/KeyboardLink.h"
 #include "platform/Placement.h"
 #include "platform/Vendor.h"
 
@@ -46,14 +47,14 @@ TForm2::TForm2(Desktop& desktop, QWidget* mainWindow, QWidget* input)
     , m_input(input)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     const QString picture = QStringLiteral(":/info/about.png");
     setFixedSize(PictureLabel::sizeOf(picture));
     Image1 = new PictureLabel(picture, this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(rect());
 
-    StaticText7 = line(this, "StaticText7", QStringLiteral("Strivo Utility"), QRect(20, 18, 380, 24));
+    StaticText7 = line(this, "StaticText7", tr("Strivo Utility"), QRect(20, 18, 380, 24));
     QFont title = StaticText7->font();
     title.setBold(true);
     title.setPointSizeF(title.pointSizeF() * 1.4);
@@ -69,8 +70,9 @@ TForm2::TForm2(Desktop& desktop, QWidget* mainWindow, QWidget* input)
     CurVersion->setFont(link);
     CurVersion->setForegroundRole(QPalette::Link);
     CurVersion->setCursor(Qt::PointingHandCursor);
-    CurVersion->setToolTip(QStringLiteral("Check for a newer version"));
+    CurVersion->setToolTip(tr("Check for a newer version"));
     CurVersion->installEventFilter(this);
+    MakeKeyboardLink(CurVersion, [this] { CurVersionClick(); });
     StaticText8 = new QLabel(this);
     StaticText8->setObjectName(QStringLiteral("StaticText8"));
     StaticText8->setGeometry(14, 172, 400, 20);
@@ -78,16 +80,17 @@ TForm2::TForm2(Desktop& desktop, QWidget* mainWindow, QWidget* input)
     small.setPointSizeF(small.pointSizeF() * 0.85);
     StaticText8->setFont(small);
 
-    BitBtn2 = new QPushButton(QIcon::fromTheme(QStringLiteral("help-contents")), QStringLiteral("Manual"), this);
+    BitBtn2 = new QPushButton(QIcon::fromTheme(QStringLiteral("help-contents")), tr("Manual"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setToolTip(QStringLiteral("Display the product manual"));
+    BitBtn2->setToolTip(tr("Display the product manual"));
     BitBtn2->setAutoDefault(false);
     BitBtn2->adjustSize();
     BitBtn2->move(14, height() - BitBtn2->height() - 8);
     BitBtn1 = new QPushButton(
         QIcon::fromTheme(QStringLiteral("window-close"), QIcon(QStringLiteral(":/info/close.png"))), QString(), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setToolTip(QStringLiteral("Return to the program"));
+    BitBtn1->setToolTip(tr("Return to the program"));
+    BitBtn1->setAccessibleName(tr("Close"));  // a picture alone says nothing to a screen reader
     BitBtn1->setAutoDefault(false);
     BitBtn1->setFixedSize(40, BitBtn2->height());
     BitBtn1->move(230, height() - BitBtn1->height() - 8);
