@@ -48,9 +48,8 @@ TForm2::TForm2(Desktop& desktop, QWidget* mainWindow, QWidget* input)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(tr("About"));
-    const QString picture = QStringLiteral(":/info/about.png");
-    setFixedSize(PictureLabel::sizeOf(picture));
-    Image1 = new PictureLabel(picture, this);
+    setFixedSize(PictureSize(Picture::About));
+    Image1 = new PictureLabel(Picture::About, this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(rect());
 

@@ -52,10 +52,9 @@ TTip::TTip(Desktop& desktop, QWidget* mainWindow)
 {
     setObjectName(QStringLiteral("Tip"));
     setWindowTitle(tr("Tip of the Day"));
-    const QString picture = QStringLiteral(":/info/tip.png");
-    setFixedSize(PictureLabel::sizeOf(picture));
+    setFixedSize(PictureSize(Picture::Tip));
 
-    Image1 = new PictureLabel(picture, this);
+    Image1 = new PictureLabel(Picture::Tip, this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(rect());
 

@@ -24,7 +24,7 @@ TForm4::TForm4(Desktop& desktop, QWidget* mainWindow, QWidget* input)
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    Image1 = new PictureLabel(QStringLiteral(":/info/update.png"));
+    Image1 = new PictureLabel(Picture::Update);
     Image1->setObjectName(QStringLiteral("Image1"));
     auto* lines = new QVBoxLayout(Image1);
     lines->setContentsMargins(150, 8, 8, 8);

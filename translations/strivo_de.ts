@@ -489,6 +489,10 @@ oder drücken einfach Strg+V.</translation>
         <source>&amp;No</source>
         <translation>&amp;Nein</translation>
     </message>
+    <message>
+        <source>Update!</source>
+        <translation>Update!</translation>
+    </message>
 </context>
 <context>
     <name>TTip</name>
@@ -519,6 +523,10 @@ oder drücken einfach Strg+V.</translation>
     <message>
         <source>Return back to the program</source>
         <translation>Zurück zum Programm</translation>
+    </message>
+    <message>
+        <source>Did you know...</source>
+        <translation>Wussten Sie schon …</translation>
     </message>
 </context>
 <context>
