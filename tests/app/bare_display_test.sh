@@ -14,7 +14,7 @@ home=$(mktemp -d)
 compositor=""
 program=""
 cleanup() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null || true
+  [ -n "$program" ] && { kill "$program" 2>/dev/null; wait "$program" 2>/dev/null; }
   [ -n "$compositor" ] && kill "$compositor" 2>/dev/null || true
   rm -rf "$home"
 }

@@ -9,7 +9,7 @@ strivo=$1
 home=$(mktemp -d)
 program=""
 cleanup() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null || true
+  [ -n "$program" ] && { kill "$program" 2>/dev/null; wait "$program" 2>/dev/null; }
   rm -rf "$home"
 }
 trap cleanup EXIT
