@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QWindow>
 
 namespace {
 
@@ -37,7 +38,39 @@ const TForm1::Dialogs& TForm1::dialogs() const
 
 QString TForm1::helpFile() const { return m_helpFile.isEmpty() ? helpFileIn(m_desktop.currentFolder()) : m_helpFile; }
 
-// The start-up sequence, once, at the first activation of the window.
+bool TForm1::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        startOnce();
+    return QMainWindow::event(event);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    if (!m_placed) {
+        m_placed = true;
+        centreOnScreen(this);
+    }
+    QMainWindow::showEvent(event);
+    // A compositor may withhold the activation (no seat, focus-stealing
+    // prevention), and without a window manager none comes: the start-up
+    // also runs once the window is on the screen and the loop has handled
+    // what its showing brought.
+    if (!m_started && windowHandle())
+        windowHandle()->installEventFilter(this);
+}
+
+void TForm1::startOnce()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    if (windowHandle())
+        windowHandle()->removeEventFilter(this);
+    FormStart();
+}
+
+// The start-up sequence, once.
 void TForm1::FormStart()
 {
     // Recorded once: later changes of the current folder do not move the help file.

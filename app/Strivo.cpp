@@ -117,38 +117,6 @@ void TForm1::connectHandlers()
     StaticText3->installEventFilter(this);
 }
 
-bool TForm1::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        startOnce();
-    return QMainWindow::event(event);
-}
-
-void TForm1::showEvent(QShowEvent* event)
-{
-    if (!m_placed) {
-        m_placed = true;
-        centreOnScreen(this);
-    }
-    QMainWindow::showEvent(event);
-    // A compositor may withhold the activation (no seat, focus-stealing
-    // prevention), and without a window manager none comes: the start-up
-    // also runs once the window is on the screen and the loop has handled
-    // what its showing brought.
-    if (!m_started && windowHandle())
-        windowHandle()->installEventFilter(this);
-}
-
-void TForm1::startOnce()
-{
-    if (m_started)
-        return;
-    m_started = true;
-    if (windowHandle())
-        windowHandle()->removeEventFilter(this);
-    FormStart();
-}
-
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {

@@ -63,6 +63,23 @@ void walk(QAccessibleInterface* node, QStringList& unnamed, QStringList& wrongDe
     }
 }
 
+// Every button and link of window; of a group of radio buttons only the
+// group, the arrow keys moving between them.
+void collectCommands(QWidget* window, QList<QWidget*>& commands, QList<QWidget*>& radioGroups)
+{
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || !widget->isEnabled() || widget->window() != window)
+            continue;
+        if (qobject_cast<QRadioButton*>(widget)) {
+            if (!radioGroups.contains(widget->parentWidget()))
+                radioGroups.append(widget->parentWidget());
+        } else if (qobject_cast<QAbstractButton*>(widget)
+            || (qobject_cast<QLabel*>(widget) && widget->focusPolicy() != Qt::NoFocus)) {
+            commands.append(widget);
+        }
+    }
+}
+
 bool differs(const QImage& a, const QImage& b) { return a.size() != b.size() || a != b; }
 
 }  // namespace
@@ -232,21 +249,9 @@ void TestAccessibility::everyCommandTakesTheFocusVisibly()
 {
     QFETCH(QString, name);
     QWidget* shown = open(name);
-    // Every button and link; of a group of radio buttons one, the arrow keys
-    // moving between them.
     QList<QWidget*> commands;
     QList<QWidget*> radioGroups;
-    for (QWidget* widget : shown->findChildren<QWidget*>()) {
-        if (!widget->isVisible() || !widget->isEnabled() || widget->window() != shown)
-            continue;
-        if (qobject_cast<QRadioButton*>(widget)) {
-            if (!radioGroups.contains(widget->parentWidget()))
-                radioGroups.append(widget->parentWidget());
-        } else if (qobject_cast<QAbstractButton*>(widget)
-            || (qobject_cast<QLabel*>(widget) && widget->focusPolicy() != Qt::NoFocus)) {
-            commands.append(widget);
-        }
-    }
+    collectCommands(shown, commands, radioGroups);
     QVERIFY(!commands.isEmpty());
 
     // The keyboard user starts where the window puts the focus, or on its
