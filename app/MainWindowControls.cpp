@@ -4,9 +4,11 @@
 #include "app/MainWindowText.h"
 
 #include "encoding/FontSelection.h"
+#include "platform/KeyboardLink.h"
 #include "platform/ThemeIcon.h"
 #include "platform/Vendor.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -68,7 +70,7 @@ QWidget* TForm1::buildOptionsPanel()
     Panel1 = named(new QFrame, "Panel1");
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto* panelLayout = new QVBoxLayout(Panel1);
-    Label1 = named(new QLabel(QStringLiteral("Control the type, height, and width of your bar code")), "Label1");
+    Label1 = named(new QLabel(tr("Control the type, height, and width of your bar code")), "Label1");
     Label1->setFont(boldFont());
     panelLayout->addWidget(Label1);
     auto* optionsRow = new QHBoxLayout;
@@ -85,15 +87,11 @@ QWidget* TForm1::buildOptionsPanel()
 
 QWidget* TForm1::buildTypeGroup()
 {
-    GroupBox1 = named(new QGroupBox(QStringLiteral(" Type of bar code ")), "GroupBox1",
-        QStringLiteral("Which style of bar code font to use"));
-    StandardButton =
-        named(new QRadioButton(QStringLiteral("Standard")), "StandardButton", QStringLiteral("Plain bar codes"));
-    HumanButton = named(new QRadioButton(QStringLiteral("Human readable")), "HumanButton",
-        QStringLiteral("Bar code with numbers shown below"));
-    ITF14 =
-        named(new QRadioButton(QStringLiteral("ITF-14")), "ITF14", QStringLiteral("GTIN encoded ITF-14 product code"));
-    BearerBox = named(new QCheckBox(kBearerCaption), "BearerBox", kBearerHint);
+    GroupBox1 = named(new QGroupBox(tr(" Type of bar code ")), "GroupBox1", tr("Which style of bar code font to use"));
+    StandardButton = named(new QRadioButton(tr("Standard")), "StandardButton", tr("Plain bar codes"));
+    HumanButton = named(new QRadioButton(tr("Human readable")), "HumanButton", tr("Bar code with numbers shown below"));
+    ITF14 = named(new QRadioButton(tr("ITF-14")), "ITF14", tr("GTIN encoded ITF-14 product code"));
+    BearerBox = named(new QCheckBox(bearerCaption()), "BearerBox", bearerHint());
     HumanButton->setChecked(true);
     auto* typeLayout = new QVBoxLayout(GroupBox1);
     for (QWidget* w : {static_cast<QWidget*>(StandardButton), static_cast<QWidget*>(HumanButton),
@@ -105,13 +103,12 @@ QWidget* TForm1::buildTypeGroup()
 
 QWidget* TForm1::buildHeightGroup()
 {
-    GroupBox2 = named(
-        new QGroupBox(QStringLiteral(" Height ")), "GroupBox2", QStringLiteral("Select the size of the bar code font"));
-    SizeB = named(new QRadioButton(QStringLiteral("B")), "SizeB", QStringLiteral("Shortest bars to width ratio"));
-    SizeC = named(new QRadioButton(QStringLiteral("C")), "SizeC", QStringLiteral("Short bar to width ratio"));
-    SizeD = named(new QRadioButton(QStringLiteral("D")), "SizeD", QStringLiteral("Standard size"));
-    SizeE = named(new QRadioButton(QStringLiteral("E")), "SizeE", QStringLiteral("Tall bar to width ratio"));
-    SizeF = named(new QRadioButton(QStringLiteral("F")), "SizeF", QStringLiteral("Tallest bars to width ratio"));
+    GroupBox2 = named(new QGroupBox(tr(" Height ")), "GroupBox2", tr("Select the size of the bar code font"));
+    SizeB = named(new QRadioButton(QStringLiteral("B")), "SizeB", tr("Shortest bars to width ratio"));
+    SizeC = named(new QRadioButton(QStringLiteral("C")), "SizeC", tr("Short bar to width ratio"));
+    SizeD = named(new QRadioButton(QStringLiteral("D")), "SizeD", tr("Standard size"));
+    SizeE = named(new QRadioButton(QStringLiteral("E")), "SizeE", tr("Tall bar to width ratio"));
+    SizeF = named(new QRadioButton(QStringLiteral("F")), "SizeF", tr("Tallest bars to width ratio"));
     SizeD->setChecked(true);
     auto* heightLayout = new QGridLayout(GroupBox2);
     heightLayout->addWidget(SizeB, 0, 0);
@@ -126,8 +123,7 @@ QWidget* TForm1::buildHeightGroup()
 QLayout* TForm1::buildWidthColumn()
 {
     auto* widthColumn = new QVBoxLayout;
-    GroupBox3 = named(new QGroupBox(QStringLiteral(" Width ")), "GroupBox3",
-        QStringLiteral("Point size of the font copied to the clip board"));
+    GroupBox3 = named(new QGroupBox(tr(" Width ")), "GroupBox3", tr("Point size of the font copied to the clip board"));
     PointSize = named(new QComboBox, "PointSize");
     PointSize->setEditable(true);
     PointSize->setInsertPolicy(QComboBox::NoInsert);
@@ -137,14 +133,17 @@ QLayout* TForm1::buildWidthColumn()
     for (std::string_view size : kPointSizes)
         PointSize->addItem(QString::fromLatin1(size.data(), qsizetype(size.size())));
     PointSize->setCurrentIndex(0);
+    // The box itself is labelled by its group; its edit field and its list
+    // are told apart from the window's other fields by the same caption.
+    PointSize->lineEdit()->setAccessibleName(GroupBox3->title().trimmed());
+    PointSize->view()->setAccessibleName(GroupBox3->title().trimmed());
     auto* widthLayout = new QVBoxLayout(GroupBox3);
     widthLayout->addWidget(PointSize);
     widthColumn->addWidget(GroupBox3);
-    TipCheckBox = named(new QCheckBox(QStringLiteral("Tip of the day?")), "TipCheckBox",
-        QStringLiteral("Display tip of the day on start up?"));
+    TipCheckBox = named(new QCheckBox(tr("Tip of the day?")), "TipCheckBox", tr("Display tip of the day on start up?"));
     TipCheckBox->setChecked(true);
-    CheckBox1 = named(new QCheckBox(QStringLiteral("Optional checksum?")), "CheckBox1",
-        QStringLiteral("Add in the optional checksum value as the last character"));
+    CheckBox1 = named(new QCheckBox(tr("Optional checksum?")), "CheckBox1",
+        tr("Add in the optional checksum value as the last character"));
     // Hidden for ITF-14, it keeps its room, so the window and its buttons do
     // not move when the kind changes.
     QSizePolicy keepsRoom = CheckBox1->sizePolicy();
@@ -160,14 +159,13 @@ QLayout* TForm1::buildWidthColumn()
 QLayout* TForm1::buildSmallButtons()
 {
     auto* smallButtons = new QHBoxLayout;
-    SpeedButton1 = named(
-        new QPushButton(QStringLiteral("&Tips")), "SpeedButton1", QStringLiteral("Show the next Tip of the Day now"));
-    SpeedButton2 = named(new QToolButton, "SpeedButton2", QStringLiteral("About this program"));
+    SpeedButton1 = named(new QPushButton(tr("&Tips")), "SpeedButton1", tr("Show the next Tip of the Day now"));
+    SpeedButton2 = named(new QToolButton, "SpeedButton2", tr("About this program"));
     SpeedButton2->setAutoRaise(true);
     // The bundled picture is decoded only where the desktop's theme has none.
     SpeedButton2->setIcon(ThemeIcon(QStringLiteral("help-about"), QStringLiteral(":/icons/about.png")));
-    HelpButtonClick =
-        named(new QPushButton(QStringLiteral("&Help")), "HelpButtonClick", QStringLiteral("Complete help manual"));
+    SpeedButton2->setAccessibleName(tr("About"));  // a picture alone says nothing to a screen reader
+    HelpButtonClick = named(new QPushButton(tr("&Help")), "HelpButtonClick", tr("Complete help manual"));
     smallButtons->addWidget(SpeedButton1);
     smallButtons->addWidget(SpeedButton2);
     smallButtons->addWidget(HelpButtonClick);
@@ -177,27 +175,27 @@ QLayout* TForm1::buildSmallButtons()
 
 void TForm1::buildInputAndCommands(QVBoxLayout* outer)
 {
-    StaticText4 = named(new QLabel(QStringLiteral("Enter the number to encode in strivo:")), "StaticText4");
+    StaticText4 = named(new QLabel(tr("Enter the number to encode in strivo:")), "StaticText4");
     StaticText4->setFont(boldFont());
     BarTextInput = named(new QLineEdit, "BarTextInput",
-        QStringLiteral("Type in the number to convert to a bar code here, the "
-                       "number must have an even number of digits"));
+        tr("Type in the number to convert to a bar code here, the "
+           "number must have an even number of digits"));
     BarTextInput->setFont(entryFont());
     BarTextInput->setMaxLength(INT_MAX);  // no limit on the number of digits
+    StaticText4->setBuddy(BarTextInput);  // names the field for screen readers
     outer->addWidget(StaticText4);
     outer->addWidget(BarTextInput);
 
     auto* commands = new QHBoxLayout;
-    MakeBarCodeClick = named(new QPushButton(QStringLiteral("&Make")), "MakeBarCodeClick",
-        QStringLiteral("Create a bar code from the data you entered above"));
-    CopyClipBoard = named(new QPushButton(QStringLiteral("&Copy")), "CopyClipBoard",
-        QStringLiteral("Copy this data string to the clip board to paste in other programs"));
-    PrintLabels = named(
-        new QPushButton(QStringLiteral("&Labels")), "PrintLabels", QStringLiteral("Print a sheet of bar code labels"));
-    PrintBarCode = named(new QPushButton(QStringLiteral("&Sample")), "PrintBarCode",
-        QStringLiteral("Print a sample page of this bar code using several different point sizes"));
-    BuildGraphic = named(new QPushButton(QStringLiteral("&Export")), "BuildGraphic",
-        QStringLiteral("Export your bar code in bmp, gif, or jpg formats"));
+    MakeBarCodeClick = named(
+        new QPushButton(tr("&Make")), "MakeBarCodeClick", tr("Create a bar code from the data you entered above"));
+    CopyClipBoard = named(new QPushButton(tr("&Copy")), "CopyClipBoard",
+        tr("Copy this data string to the clip board to paste in other programs"));
+    PrintLabels = named(new QPushButton(tr("&Labels")), "PrintLabels", tr("Print a sheet of bar code labels"));
+    PrintBarCode = named(new QPushButton(tr("&Sample")), "PrintBarCode",
+        tr("Print a sample page of this bar code using several different point sizes"));
+    BuildGraphic =
+        named(new QPushButton(tr("&Export")), "BuildGraphic", tr("Export your bar code in bmp, gif, or jpg formats"));
     for (QPushButton* b : {MakeBarCodeClick, CopyClipBoard, PrintLabels, PrintBarCode, BuildGraphic}) {
         b->setAutoDefault(false);
         commands->addWidget(b);
@@ -207,40 +205,46 @@ void TForm1::buildInputAndCommands(QVBoxLayout* outer)
 
 void TForm1::buildOutput(QVBoxLayout* outer)
 {
-    StaticText5 = named(new QLabel(QStringLiteral("This is the string to use with strivo fonts:")), "StaticText5");
+    StaticText5 = named(new QLabel(tr("This is the string to use with strivo fonts:")), "StaticText5");
     StaticText5->setFont(boldFont());
     BarTextOut = named(new QLineEdit, "BarTextOut",
-        QStringLiteral("Use this string with our bar code fonts to print a 2/5 "
-                       "interleaved bar code"));
+        tr("Use this string with our bar code fonts to print a 2/5 "
+           "interleaved bar code"));
     BarTextOut->setFont(entryFont());
     BarTextOut->setMaxLength(INT_MAX);
+    StaticText5->setBuddy(BarTextOut);
     outer->addWidget(StaticText5);
     outer->addWidget(BarTextOut);
 
-    StaticText6 = named(new QLabel(QStringLiteral("Sample bar code:")), "StaticText6");
+    StaticText6 = named(new QLabel(tr("Sample bar code:")), "StaticText6");
     StaticText6->setFont(boldFont());
-    BarCodeOut = named(new QTextEdit, "BarCodeOut", QStringLiteral("This is what your bar code will look like"));
+    BarCodeOut = named(new QTextEdit, "BarCodeOut", tr("This is what your bar code will look like"));
     BarCodeOut->setAcceptRichText(true);
     // Every re-style would otherwise add to an undo history that only grows.
     BarCodeOut->setUndoRedoEnabled(false);
     BarCodeOut->setFixedHeight(53);
     // A barcode broken over two lines scans as two wrong ones.
     BarCodeOut->setLineWrapMode(QTextEdit::NoWrap);
+    // Tab leaves the preview rather than typing into it, so the keyboard
+    // alone reaches every control after it.
+    BarCodeOut->setTabChangesFocus(true);
     // Black bars on white, as on paper, whatever the desktop's colours: a
     // light-on-dark preview shows a barcode no scanner would read.
     QPalette paper = BarCodeOut->palette();
     paper.setColor(QPalette::Base, Qt::white);
     paper.setColor(QPalette::Text, Qt::black);
     BarCodeOut->setPalette(paper);
+    StaticText6->setBuddy(BarCodeOut);
     outer->addWidget(StaticText6);
     outer->addWidget(BarCodeOut);
 
-    StaticText3 = named(new QLabel(QString::fromLatin1(kProductPageCaption)), "StaticText3",
-        QStringLiteral("Click here to visit the web site"));
+    StaticText3 = named(
+        new QLabel(QString::fromLatin1(kProductPageCaption)), "StaticText3", tr("Click here to visit the web site"));
     QFont linkFont = font();
     linkFont.setUnderline(true);
     StaticText3->setFont(linkFont);
     StaticText3->setForegroundRole(QPalette::Link);
     StaticText3->setCursor(Qt::PointingHandCursor);
+    MakeKeyboardLink(StaticText3, [this] { StaticText3Click(); });
     outer->addWidget(StaticText3);
 }

@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QWindow>
 
 namespace {
 
@@ -37,7 +38,39 @@ const TForm1::Dialogs& TForm1::dialogs() const
 
 QString TForm1::helpFile() const { return m_helpFile.isEmpty() ? helpFileIn(m_desktop.currentFolder()) : m_helpFile; }
 
-// The start-up sequence, once, at the first activation of the window.
+bool TForm1::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        startOnce();
+    return QMainWindow::event(event);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    if (!m_placed) {
+        m_placed = true;
+        centreOnScreen(this);
+    }
+    QMainWindow::showEvent(event);
+    // A compositor may withhold the activation (no seat, focus-stealing
+    // prevention), and without a window manager none comes: the start-up
+    // also runs once the window is on the screen and the loop has handled
+    // what its showing brought.
+    if (!m_started && windowHandle())
+        windowHandle()->installEventFilter(this);
+}
+
+void TForm1::startOnce()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    if (windowHandle())
+        windowHandle()->removeEventFilter(this);
+    FormStart();
+}
+
+// The start-up sequence, once.
 void TForm1::FormStart()
 {
     // Recorded once: later changes of the current folder do not move the help file.
@@ -58,7 +91,7 @@ void TForm1::FormStart()
     if (!DataFolderPresent) {
         const QString named =
             DataFolder.isEmpty() ? m_desktop.documentsFolder() + QStringLiteral("/Strivo/") : DataFolder;
-        warnAtMainWindow(QStringLiteral("The folder %1 is missing, please re-install this product.").arg(named));
+        warnAtMainWindow(tr("The folder %1 is missing, please re-install this product.").arg(named));
     } else if (const QString error = loadSettings(); !error.isEmpty()) {
         // The window does not hold the user's settings: writing it back
         // later would put the defaults over them.
@@ -85,7 +118,10 @@ QString TForm1::loadSettings()
     if (plan.firstRun) {
         // The windows keep their designed defaults until the close saves them.
         StoredSettings firstRun;
-        firstRun.corner = savedCorner(this);
+        // Where windows cannot be placed, the corner at which the window
+        // would have opened centred.
+        firstRun.corner = WindowsArePlaceable() ? savedCorner(this) : centredCorner(this);
+        m_storedCorner = firstRun.corner;
         return WriteFirstRunSettings(file, firstRun, thisMonth);
     }
     ClipboardWarningDue = plan.clipboardNoteDue;
@@ -104,6 +140,7 @@ QString TForm1::loadSettings()
 
 void TForm1::applySettings(const StoredSettings& settings)
 {
+    m_storedCorner = settings.corner;
     restoreCorner(this, settings.corner);
     m_placed = true;
     (settings.type == 'S' ? StandardButton : settings.type == 'H' ? HumanButton : ITF14)->setChecked(true);
@@ -127,7 +164,7 @@ void TForm1::applySettings(const StoredSettings& settings)
 StoredSettings TForm1::collectSettings() const
 {
     StoredSettings settings;
-    settings.corner = savedCorner(this);
+    settings.corner = WindowsArePlaceable() ? savedCorner(this) : m_storedCorner;
     settings.type = StandardButton->isChecked() ? 'S' : HumanButton->isChecked() ? 'H' : 'I';
     settings.bearer = BearerBox->isChecked();
     settings.fontSize = char('B' + int(readOptionsButSize().height));
@@ -146,7 +183,7 @@ void TForm1::startWithTip()
 {
     const IniFile file(SettingsFile);
     if (!DataFolderPresent || !file.sectionExists(kTipOfTheDaySection)) {
-        warnAtMainWindow(kTipFileMissing);
+        warnAtMainWindow(TipFileMissingText());
         return;
     }
     TipCheckBox->setChecked(file.readBool(kTipOfTheDaySection, kTipsEnabledKey, true));

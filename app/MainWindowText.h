@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QString>
 
@@ -7,10 +8,16 @@
 // and hints, which change with the kind, and the fonts of its design.
 namespace mainwindow {
 
-inline const QString kBearerCaption = QStringLiteral("Bearer bars");
-inline const QString kBearerHint = QStringLiteral("Use bearer bars above and below bar code?");
-inline const QString kClosedBoxCaption = QStringLiteral("Closed box?");
-inline const QString kClosedBoxHint = QStringLiteral("Fully enclosed bearer box when checked");
+inline QString bearerCaption() { return QCoreApplication::translate("TForm1", "Bearer bars"); }
+inline QString bearerHint()
+{
+    return QCoreApplication::translate("TForm1", "Use bearer bars above and below bar code?");
+}
+inline QString closedBoxCaption() { return QCoreApplication::translate("TForm1", "Closed box?"); }
+inline QString closedBoxHint()
+{
+    return QCoreApplication::translate("TForm1", "Fully enclosed bearer box when checked");
+}
 
 inline QFont pixelFont(const QString& family, int pixels, bool bold = false)
 {

@@ -32,11 +32,23 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace mainwindow;
 
 namespace {
+
+// The encoder's five texts, for the translation tools: the window looks the
+// text it gets up among them.
+[[maybe_unused]] const char* const kEncoderTexts[] = {
+    QT_TRANSLATE_NOOP("TForm1", "Error, no data to bar code"),
+    QT_TRANSLATE_NOOP("TForm1", "Error, ITF-14 bar codes are 13 digits plus a checksum"),
+    QT_TRANSLATE_NOOP("TForm1", "Error, you must have an even number of digits"),
+    QT_TRANSLATE_NOOP("TForm1", "Error, you must have an odd number of digits with a checksum"),
+    QT_TRANSLATE_NOOP("TForm1", "Error, the checksum you entered is incorrect"),
+};
 
 // Longer inputs keep a steady cursor (see connectHandlers).
 constexpr qsizetype kSteadyCursorLength = 20000;
@@ -55,7 +67,7 @@ TForm1::TForm1(Desktop& desktop, QWidget* parent)
     , m_desktop(desktop)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Make a Strivo"));
+    setWindowTitle(tr("Make a Strivo"));
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 10));
     buildControls();
     connectHandlers();
@@ -105,27 +117,12 @@ void TForm1::connectHandlers()
     StaticText3->installEventFilter(this);
 }
 
-bool TForm1::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate && !m_started) {
-        m_started = true;
-        FormStart();
-    }
-    return QMainWindow::event(event);
-}
-
-void TForm1::showEvent(QShowEvent* event)
-{
-    if (!m_placed) {
-        m_placed = true;
-        centreOnScreen(this);
-    }
-    QMainWindow::showEvent(event);
-}
-
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == BarTextInput && event->type() == QEvent::KeyPress) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        QTimer::singleShot(0, this, &TForm1::startOnce);
+    } else if (watched == BarTextInput && event->type() == QEvent::KeyPress) {
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
             HelpButtonClickClick();
             return true;
@@ -133,7 +130,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == PointSize && event->type() == QEvent::FocusOut) {
         // Leaving the window or opening the list is not leaving the box.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            applyLeavingPointSize();
+        else if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             StandardButtonClick();
     } else if (watched == StaticText3 && event->type() == QEvent::MouseButtonRelease) {
         // A link follows the left button only, as links do everywhere else.
@@ -151,7 +150,7 @@ std::optional<int> TForm1::convertPointSize(const QString& text)
     bool ok = false;
     const int size = text.trimmed().toInt(&ok);
     if (!ok) {
-        m_desktop.showError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        m_desktop.showError(tr("'%1' is not a valid integer value").arg(text));
         return std::nullopt;
     }
     return size;
@@ -196,7 +195,8 @@ void TForm1::MakeBarCodeClickClick()
     const EncodeResult result = EncodeBarcode(
         std::u16string_view(reinterpret_cast<const char16_t*>(input.utf16()), size_t(input.size())), *options);
     if (!result.ok()) {
-        showPreviewMessage(QString::fromUtf8(result.error.data(), qsizetype(result.error.size())));
+        // The encoder's texts are English; the window shows them in the user's language.
+        showPreviewMessage(tr(std::string(result.error).c_str()));
         return;
     }
     const QString fontString = QString::fromStdU16String(result.barcode.fontString);
@@ -216,7 +216,17 @@ void TForm1::MakeBarCodeClickClick()
     cursor.beginEditBlock();
     cursor.insertText(fontString, format);
     cursor.endEditBlock();
+    m_shownDigits = QString::fromStdString(result.barcode.digits);
+    describePreview(font);
     BarcodeMade = true;
+}
+
+// The font string means nothing read aloud: the preview tells a screen
+// reader what it shows instead.
+void TForm1::describePreview(const QFont& font)
+{
+    BarCodeOut->setAccessibleDescription(
+        tr("Bar code of %1 in the font %2 at %3 points").arg(m_shownDigits, font.family()).arg(font.pointSize()));
 }
 
 void TForm1::showPreviewMessage(const QString& text)
@@ -229,6 +239,7 @@ void TForm1::showPreviewMessage(const QString& text)
     all.select(QTextCursor::Document);
     applyCharFont(all, font);
     BarTextOut->clear();
+    BarCodeOut->setAccessibleDescription({});  // its hint again
     BarcodeMade = false;
     m_desktop.beep();
 }
@@ -246,7 +257,9 @@ bool TForm1::RestyleShownBarcode()
     QTextCursor found = BarCodeOut->document()->find(shown, 0, QTextDocument::FindCaseSensitively);
     if (found.isNull())
         return true;  // the user edited one of the boxes: nothing to re-style
-    applyCharFont(found, barcodeFont(QString::fromStdString(SelectFontFamily(*options)), options->pointSize));
+    const QFont font = barcodeFont(QString::fromStdString(SelectFontFamily(*options)), options->pointSize);
+    applyCharFont(found, font);
+    describePreview(font);
     return true;
 }
 
@@ -258,6 +271,7 @@ void TForm1::ClearShownBarcode()
     // points high would still need a scroll bar.
     BarCodeOut->setFont(QFont());
     BarCodeOut->clear();
+    BarCodeOut->setAccessibleDescription({});
 }
 
 void TForm1::rememberAppliedOptions()
@@ -297,9 +311,9 @@ void TForm1::HumanButtonClick()
     if (Itf14Selected)
         ClearShownBarcode();
     CheckBox1->show();
-    BearerBox->setText(kBearerCaption);
+    BearerBox->setText(bearerCaption());
     BearerBox->setChecked(false);
-    BearerBox->setToolTip(kBearerHint);
+    BearerBox->setToolTip(bearerHint());
     focusInput();
     Itf14Selected = false;
     rememberAppliedOptions();
@@ -314,9 +328,9 @@ void TForm1::ITF14Click()
     if (!Itf14Selected)
         ClearShownBarcode();
     CheckBox1->hide();
-    BearerBox->setText(kClosedBoxCaption);
+    BearerBox->setText(closedBoxCaption());
     BearerBox->setChecked(true);
-    BearerBox->setToolTip(kClosedBoxHint);
+    BearerBox->setToolTip(closedBoxHint());
     focusInput();
     Itf14Selected = true;
     rememberAppliedOptions();
@@ -330,9 +344,9 @@ void TForm1::BearerBoxClick()
     }
     if (ITF14->isChecked()) {
         ClearShownBarcode();
-        BearerBox->setToolTip(kClosedBoxHint);
+        BearerBox->setToolTip(closedBoxHint());
     } else {
-        BearerBox->setToolTip(kBearerHint);
+        BearerBox->setToolTip(bearerHint());
     }
     focusInput();
     rememberAppliedOptions();
@@ -346,6 +360,17 @@ void TForm1::StandardButtonClick()
     }
     focusInput();
     rememberAppliedOptions();
+}
+
+// Tab out of the point size applies it like any other leaving, but the
+// focus goes on where the keyboard sent it: sent back to the input field,
+// Tab could never reach the controls after the box.
+void TForm1::applyLeavingPointSize()
+{
+    if (RestyleShownBarcode())
+        rememberAppliedOptions();
+    else
+        undoRefusedOption();
 }
 
 void TForm1::PointSizeExit(const QString& text)
@@ -371,7 +396,7 @@ void TForm1::PrintBarCodeClick()
 {
     focusInput();
     if (!BarcodeMade) {
-        showPreviewMessage(QStringLiteral("Please click \"Make\" before printing a sample"));
+        showPreviewMessage(tr("Please click \"Make\" before printing a sample"));
         return;
     }
     if (!m_printer)
@@ -389,7 +414,7 @@ void TForm1::PrintBarCodeClick()
 void TForm1::BuildGraphicClick()
 {
     if (!BarcodeMade) {
-        showPreviewMessage(QStringLiteral("Please click \"Make\" before exporting a bar code"));
+        showPreviewMessage(tr("Please click \"Make\" before exporting a bar code"));
         focusInput();
         return;
     }
@@ -407,7 +432,7 @@ std::optional<ExportRequest> TForm1::exportRequest()
 void TForm1::PrintLabelsClick()
 {
     if (!BarcodeMade) {
-        showPreviewMessage(QStringLiteral("Please click \"Make\" before printing labels"));
+        showPreviewMessage(tr("Please click \"Make\" before printing labels"));
         focusInput();
         return;
     }
@@ -433,7 +458,7 @@ void TForm1::CopyClipBoardClick()
 {
     focusInput();
     if (!BarcodeMade) {
-        showPreviewMessage(QStringLiteral("Please click \"Make\" before copying to clip board"));
+        showPreviewMessage(tr("Please click \"Make\" before copying to clip board"));
         return;
     }
     // Ticking "Don't show this warning box again" holds for the rest of the run.

@@ -136,6 +136,9 @@ private:
     void buildInputAndCommands(QVBoxLayout* outer);
     void buildOutput(QVBoxLayout* outer);
     void connectHandlers();
+    // The start-up, once: at the first activation, or where none comes, as
+    // soon as the shown window is idle.
+    void startOnce();
     void FormStart();
     QString loadSettings();
     void applySettings(const StoredSettings& settings);
@@ -149,13 +152,16 @@ private:
     void warnAtMainWindow(const QString& text);
     bool RestyleShownBarcode();
     void ClearShownBarcode();
+    void describePreview(const QFont& font);
     void rememberAppliedOptions();
     void undoRefusedOption();
     void focusInput();
+    void applyLeavingPointSize();
     std::optional<int> convertPointSize(const QString& text);
 
     Desktop& m_desktop;
     bool BarcodeMade = false;
+    QString m_shownDigits;  // what the shown barcode encodes, check digit included
     bool Itf14Selected = false;
     // The kind, bearer box and height the window last took on.
     struct AppliedOptions {
@@ -173,6 +179,9 @@ private:
     bool m_updateOffer = false;  // this start shows the update offer, not the tip
     HintPolicy* m_hints = nullptr;
     bool m_started = false;
+    // The corner the settings gave, kept where windows cannot be placed so
+    // the close writes it back rather than a position the program never had.
+    QPoint m_storedCorner;
     bool m_placed = false;
     int m_cursorFlashTime = 0;  // the desktop's, put back when the input is short again
     QString m_helpFile;

@@ -1,6 +1,8 @@
 #include "app/Program.h"
+#include "app/Translations.h"
 #include "output/BarcodeFonts.h"
 #include "platform/Desktop.h"
+#include "platform/Terminate.h"
 #include "platform/Vendor.h"
 
 #include <QApplication>
@@ -17,6 +19,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("strivo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Strivo"));
     QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+    InstallTranslations(app);
 
     // The window shows no barcode until Make: each family is loaded when
     // first used, not all 25 before the window is drawn.
@@ -24,6 +27,7 @@ int main(int argc, char* argv[])
     SystemDesktop desktop;
     try {
         Program program(desktop);
+        CloseOnTerminate(&program.Form1);
         program.Form1.show();
         QApplication::exec();
     } catch (const std::exception& error) {

@@ -55,7 +55,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fontconfig, xdg-utils")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libreoffice-writer, xchm")
+# The Wayland plugin lets the windows run natively on a Wayland desktop, and
+# Qt's own translations put its standard buttons into the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libreoffice-writer, xchm, qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.strivo.example/")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

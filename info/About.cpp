@@ -2,6 +2,7 @@
 
 #include "info/PictureLabel.h"
 #include "platform/Desktop.h"
+#include "platform/KeyboardLink.h"
 #include "platform/Placement.h"
 #include "platform/ThemeIcon.h"
 #include "platform/Vendor.h"
@@ -47,14 +48,13 @@ TForm2::TForm2(Desktop& desktop, QWidget* mainWindow, QWidget* input)
     , m_input(input)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("About"));
-    const QString picture = QStringLiteral(":/info/about.png");
-    setFixedSize(PictureLabel::sizeOf(picture));
-    Image1 = new PictureLabel(picture, this);
+    setWindowTitle(tr("About"));
+    setFixedSize(PictureSize(Picture::About));
+    Image1 = new PictureLabel(Picture::About, this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(rect());
 
-    StaticText7 = line(this, "StaticText7", QStringLiteral("Strivo Utility"), QRect(20, 18, 380, 24));
+    StaticText7 = line(this, "StaticText7", tr("Strivo Utility"), QRect(20, 18, 380, 24));
     QFont title = StaticText7->font();
     title.setBold(true);
     title.setPointSizeF(title.pointSizeF() * 1.4);
@@ -70,8 +70,9 @@ TForm2::TForm2(Desktop& desktop, QWidget* mainWindow, QWidget* input)
     CurVersion->setFont(link);
     CurVersion->setForegroundRole(QPalette::Link);
     CurVersion->setCursor(Qt::PointingHandCursor);
-    CurVersion->setToolTip(QStringLiteral("Check for a newer version"));
+    CurVersion->setToolTip(tr("Check for a newer version"));
     CurVersion->installEventFilter(this);
+    MakeKeyboardLink(CurVersion, [this] { CurVersionClick(); });
     StaticText8 = new QLabel(this);
     StaticText8->setObjectName(QStringLiteral("StaticText8"));
     StaticText8->setGeometry(14, 172, 400, 20);
@@ -79,14 +80,15 @@ TForm2::TForm2(Desktop& desktop, QWidget* mainWindow, QWidget* input)
     small.setPointSizeF(small.pointSizeF() * 0.85);
     StaticText8->setFont(small);
 
-    BitBtn2 = new QPushButton(ThemeIcon(QStringLiteral("help-contents")), QStringLiteral("Manual"), this);
+    BitBtn2 = new QPushButton(ThemeIcon(QStringLiteral("help-contents")), tr("Manual"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setToolTip(QStringLiteral("Display the product manual"));
+    BitBtn2->setToolTip(tr("Display the product manual"));
     BitBtn2->setAutoDefault(false);
     BitBtn1 =
         new QPushButton(ThemeIcon(QStringLiteral("window-close"), QStringLiteral(":/info/close.png")), QString(), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setToolTip(QStringLiteral("Return to the program"));
+    BitBtn1->setToolTip(tr("Return to the program"));
+    BitBtn1->setAccessibleName(tr("Close"));  // a picture alone says nothing to a screen reader
     BitBtn1->setAutoDefault(false);
 
     connect(BitBtn2, &QPushButton::clicked, this, &TForm2::BitBtn2Click);

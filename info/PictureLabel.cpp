@@ -1,47 +1,121 @@
 #include "info/PictureLabel.h"
 
-#include <QEvent>
-#include <QFile>
-#include <QImageReader>
-#include <QPixmap>
-#include <QtEndian>
+#include <QCoreApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
 
-PictureLabel::PictureLabel(const QString& picture, QWidget* parent)
+namespace {
+
+void paintGround(QPainter& painter, QSize size, QColor top, QColor bottom)
+{
+    QLinearGradient ground(0, 0, 0, size.height());
+    ground.setColorAt(0, top);
+    ground.setColorAt(1, bottom);
+    painter.fillRect(QRect(QPoint(), size), ground);
+}
+
+void paintBox(QPainter& painter, const QRectF& box, QColor edge)
+{
+    painter.setPen(QPen(edge, 1));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(box, 8, 8);
+}
+
+void paintHeading(QPainter& painter, const QString& text, QPointF baseline, int pixels, QColor colour)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(pixels);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(baseline, text);
+}
+
+void paintBulb(QPainter& painter)
+{
+    const QColor rim(211, 166, 39);
+    painter.setPen(QPen(rim, 3, Qt::SolidLine, Qt::RoundCap));
+    const QLineF rays[] = {{48, 12, 48, 20}, {18, 28, 24, 34}, {78, 28, 72, 34}, {6, 58, 14, 58}, {82, 58, 90, 58}};
+    for (const QLineF& ray : rays)
+        painter.drawLine(ray);
+    painter.setPen(QPen(rim, 2));
+    painter.setBrush(QColor(247, 209, 76));
+    painter.drawEllipse(QPointF(48, 58), 30, 30);
+    painter.setPen(QPen(QColor(140, 140, 140), 2));
+    painter.setBrush(QColor(201, 201, 201));
+    painter.drawRect(QRectF(38, 88, 20, 16));
+}
+
+void paintBars(QPainter& painter)
+{
+    // A few bars of the product's own kind, narrow and wide.
+    const int widths[] = {3, 1, 1, 3, 3, 1, 1, 3, 1, 1, 3, 1};
+    qreal x = 300;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(29, 79, 134));
+    for (int i = 0; i < int(std::size(widths)); ++i) {
+        if (i % 2 == 0)
+            painter.drawRect(QRectF(x, 180, widths[i] + 1, 42));
+        x += widths[i] + 3;
+    }
+}
+
+}  // namespace
+
+QSize PictureSize(Picture picture)
+{
+    switch (picture) {
+    case Picture::Tip:
+        return {460, 260};
+    case Picture::About:
+        return {420, 230};
+    case Picture::Update:
+        return {440, 110};
+    }
+    return {};
+}
+
+void PaintPicture(QPainter& painter, Picture picture, QSize size)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    switch (picture) {
+    case Picture::Tip:
+        paintGround(painter, size, QColor(254, 252, 241), QColor(243, 230, 179));
+        paintBulb(painter);
+        paintHeading(painter, QCoreApplication::translate("TTip", "Did you know..."), {104, 51}, 21, QColor(90, 70, 0));
+        paintBox(painter, QRectF(100.5, 66.5, 348, 142), QColor(216, 201, 138));
+        break;
+    case Picture::About:
+        paintGround(painter, size, QColor(237, 243, 250), QColor(201, 220, 240));
+        paintBox(painter, QRectF(10.5, 10.5, 399, 160), QColor(157, 183, 213));
+        paintBars(painter);
+        break;
+    case Picture::Update:
+        paintGround(painter, size, QColor(254, 243, 222), QColor(245, 200, 129));
+        paintHeading(painter, QCoreApplication::translate("TForm4", "Update!"), {18, 64}, 28, QColor(192, 57, 43));
+        break;
+    }
+    painter.restore();
+}
+
+PictureLabel::PictureLabel(Picture picture, QWidget* parent)
     : QLabel(parent)
     , m_picture(picture)
-    , m_size(sizeOf(picture))
 {
 }
 
-// Read from the PNG header itself: QImageReader loads every image plugin to
-// ask which reads the file, several milliseconds of a start that needs none.
-QSize PictureLabel::sizeOf(const QString& picture)
-{
-    QFile file(picture);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray header = file.read(24);
-    // The signature, then the IHDR chunk: length, type, width, height.
-    if (header.size() < 24 || !header.startsWith("\x89PNG\r\n\x1a\n") || header.mid(12, 4) != "IHDR")
-        return QImageReader(picture).size();
-    return QSize(qFromBigEndian<qint32>(header.constData() + 16), qFromBigEndian<qint32>(header.constData() + 20));
-}
+QSize PictureLabel::sizeHint() const { return PictureSize(m_picture).expandedTo(QLabel::sizeHint()); }
 
-QSize PictureLabel::sizeHint() const
-{
-    if (m_picture.isEmpty())
-        return QLabel::sizeHint();
-    const QMargins margins = contentsMargins();
-    return m_size.grownBy(margins) + QSize(2 * margin(), 2 * margin());
-}
+QSize PictureLabel::minimumSizeHint() const { return PictureSize(m_picture).expandedTo(QLabel::minimumSizeHint()); }
 
-QSize PictureLabel::minimumSizeHint() const { return m_picture.isEmpty() ? QLabel::minimumSizeHint() : sizeHint(); }
-
-bool PictureLabel::event(QEvent* event)
+void PictureLabel::paintEvent(QPaintEvent* event)
 {
-    if (event->type() == QEvent::Show && !m_picture.isEmpty()) {
-        setPixmap(QPixmap(m_picture));
-        m_picture.clear();
+    {
+        QPainter painter(this);
+        PaintPicture(painter, m_picture, size());
     }
-    return QLabel::event(event);
+    QLabel::paintEvent(event);
 }

@@ -2,27 +2,33 @@
 
 #include <QLabel>
 #include <QSize>
-#include <QString>
 
-// A label that shows a picture from the resources, decoded when the label is
-// first shown rather than when it is made: the program makes every dialog at
-// start, and showing the main window polishes them all with it, though most
-// are never opened in a run. Until then it asks for the picture's size, read
-// from its header, so its window is laid out as it will be drawn.
+class QPainter;
+
+// The dialogs' background pictures. They are drawn rather than stored as
+// bitmaps: sharp at any scale of the screen, and with their headings in the
+// user's language.
+enum class Picture { Tip, About, Update };
+
+// The size the picture is designed at, in device-independent pixels.
+QSize PictureSize(Picture picture);
+// Paints the picture over the painter's device from (0, 0) to size; the
+// background stretches, the drawings keep their places.
+void PaintPicture(QPainter& painter, Picture picture, QSize size);
+
+// A label that shows one of the pictures as its background, drawn at the
+// resolution of the screen it is on; its own text and children stand on it.
 class PictureLabel : public QLabel {
 public:
-    explicit PictureLabel(const QString& picture, QWidget* parent = nullptr);
+    explicit PictureLabel(Picture picture, QWidget* parent = nullptr);
 
-    // A picture's size, read from its header alone.
-    static QSize sizeOf(const QString& picture);
-
+    Picture picture() const { return m_picture; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
-    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString m_picture;  // empty once shown
-    QSize m_size;  // the picture's, until it is decoded
+    Picture m_picture;
 };

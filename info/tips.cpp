@@ -8,6 +8,7 @@
 #include "settings/IniFile.h"
 #include "settings/TipsSection.h"
 
+#include <QEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -15,11 +16,29 @@
 
 namespace {
 
+// A flat button draws no focus: it stands raised while it has the focus, so
+// a keyboard user sees which one Enter or Space presses.
+class RaisedWhileFocused : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            if (auto* button = qobject_cast<QPushButton*>(watched))
+                button->setFlat(event->type() == QEvent::FocusOut);
+        }
+        return false;
+    }
+};
+
 QPushButton* flatButton(QWidget* parent, const char* name, const QString& caption, const char* icon)
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setFlat(true);
+    button->installEventFilter(new RaisedWhileFocused(button));
     button->setAutoDefault(false);
     button->setIcon(ThemeIcon(QString::fromLatin1(icon)));
     return button;
@@ -33,15 +52,14 @@ TTip::TTip(Desktop& desktop, QWidget* mainWindow)
     , m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("Tip"));
-    setWindowTitle(QStringLiteral("Tip of the Day"));
-    const QString picture = QStringLiteral(":/info/tip.png");
-    setFixedSize(PictureLabel::sizeOf(picture));
+    setWindowTitle(tr("Tip of the Day"));
+    setFixedSize(PictureSize(Picture::Tip));
 
-    Image1 = new PictureLabel(picture, this);
+    Image1 = new PictureLabel(Picture::Tip, this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(rect());
 
-    Memo1 = new QPlainTextEdit(QStringLiteral("A helpfull hint goes here."), this);
+    Memo1 = new QPlainTextEdit(tr("A helpfull hint goes here."), this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(108, 72, 334, 130);
     Memo1->setFrameShape(QFrame::NoFrame);
@@ -52,17 +70,18 @@ TTip::TTip(Desktop& desktop, QWidget* mainWindow)
     QFont memoFont = Memo1->font();
     memoFont.setPointSizeF(memoFont.pointSizeF() * 1.15);
     Memo1->setFont(memoFont);
+    Memo1->setAccessibleName(windowTitle());
 
     TipLabel = new QLabel(this);
     TipLabel->setObjectName(QStringLiteral("TipLabel"));
     TipLabel->setGeometry(14, 224, 150, 24);
     TipLabel->setAttribute(Qt::WA_TranslucentBackground);
 
-    SpeedButton1 = flatButton(this, "SpeedButton1", QStringLiteral("&Previous"), "go-previous");
-    NextTip = flatButton(this, "NextTip", QStringLiteral("&Next"), "go-next");
-    NextTip->setToolTip(QStringLiteral("Show the next tip"));
-    ExitTips = flatButton(this, "ExitTips", QStringLiteral("E&xit"), "application-exit");
-    ExitTips->setToolTip(QStringLiteral("Return back to the program"));
+    SpeedButton1 = flatButton(this, "SpeedButton1", tr("&Previous"), "go-previous");
+    NextTip = flatButton(this, "NextTip", tr("&Next"), "go-next");
+    NextTip->setToolTip(tr("Show the next tip"));
+    ExitTips = flatButton(this, "ExitTips", tr("E&xit"), "application-exit");
+    ExitTips->setToolTip(tr("Return back to the program"));
 
     connect(NextTip, &QPushButton::clicked, this, &TTip::ShowNextTip);
     connect(SpeedButton1, &QPushButton::clicked, this, &TTip::ShowPreviousTip);

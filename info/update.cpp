@@ -19,33 +19,33 @@ TForm4::TForm4(Desktop& desktop, QWidget* mainWindow, QWidget* input)
     , m_input(input)
 {
     setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("Update"));
+    setWindowTitle(tr("Update"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    Image1 = new PictureLabel(QStringLiteral(":/info/update.png"));
+    Image1 = new PictureLabel(Picture::Update);
     Image1->setObjectName(QStringLiteral("Image1"));
     auto* lines = new QVBoxLayout(Image1);
     lines->setContentsMargins(150, 8, 8, 8);
-    const char* const texts[][2] = {{"StaticText4", "Updates are available at a 50% discount"},
-        {"StaticText1", "and include one year of maintenance."},
-        {"StaticText2", "Would you like to visit our web site for"},
-        {"StaticText3", "more information on purchasing this"}, {"StaticText5", "update?"}};
+    const char* const texts[][2] = {{"StaticText4", QT_TR_NOOP("Updates are available at a 50% discount")},
+        {"StaticText1", QT_TR_NOOP("and include one year of maintenance.")},
+        {"StaticText2", QT_TR_NOOP("Would you like to visit our web site for")},
+        {"StaticText3", QT_TR_NOOP("more information on purchasing this")}, {"StaticText5", QT_TR_NOOP("update?")}};
     QLabel** labels[] = {&StaticText4, &StaticText1, &StaticText2, &StaticText3, &StaticText5};
     for (int i = 0; i < 5; ++i) {
-        *labels[i] = new QLabel(QString::fromLatin1(texts[i][1]));
+        *labels[i] = new QLabel(tr(texts[i][1]));
         (*labels[i])->setObjectName(QString::fromLatin1(texts[i][0]));
         lines->addWidget(*labels[i]);
     }
     layout->addWidget(Image1);
 
     auto* row = new QHBoxLayout;
-    StopUpdateCheck = new QPushButton(QStringLiteral("&Stop Showing This Message"));
+    StopUpdateCheck = new QPushButton(tr("&Stop Showing This Message"));
     StopUpdateCheck->setObjectName(QStringLiteral("StopUpdateCheck"));
-    CheckUpdate = new QPushButton(QStringLiteral("&Yes"));
+    CheckUpdate = new QPushButton(tr("&Yes"));
     CheckUpdate->setObjectName(QStringLiteral("CheckUpdate"));
-    NoUpdate = new QPushButton(QStringLiteral("&No"));
+    NoUpdate = new QPushButton(tr("&No"));
     NoUpdate->setObjectName(QStringLiteral("NoUpdate"));
     for (QPushButton* button : {StopUpdateCheck, CheckUpdate, NoUpdate}) {
         button->setAutoDefault(false);

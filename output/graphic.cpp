@@ -17,6 +17,19 @@ const QStringList TConvert2::kFilters = {QStringLiteral("Windows BMP file (*.bmp
     QStringLiteral("Windows GIF file (*.gif)"), QStringLiteral("Windows JPG file (*.jpg)"),
     QStringLiteral("Windows PNG file (*.png)")};
 
+namespace {
+
+// The filters' texts for the translation tools: the save dialog shows each
+// in the user's language.
+[[maybe_unused]] const char* const kFilterTexts[] = {
+    QT_TRANSLATE_NOOP("TConvert2", "Windows BMP file (*.bmp)"),
+    QT_TRANSLATE_NOOP("TConvert2", "Windows GIF file (*.gif)"),
+    QT_TRANSLATE_NOOP("TConvert2", "Windows JPG file (*.jpg)"),
+    QT_TRANSLATE_NOOP("TConvert2", "Windows PNG file (*.png)"),
+};
+
+}  // namespace
+
 TConvert2::TConvert2(Desktop& desktop, QWidget* mainWindow, std::function<std::optional<ExportRequest>()> current)
     : QDialog(mainWindow)
     , m_desktop(desktop)
@@ -24,13 +37,13 @@ TConvert2::TConvert2(Desktop& desktop, QWidget* mainWindow, std::function<std::o
     , m_current(std::move(current))
 {
     setObjectName(QStringLiteral("Convert2"));
-    setWindowTitle(QStringLiteral("Convert to bmp, gif, jpg, or png"));
+    setWindowTitle(tr("Convert to bmp, gif, jpg, or png"));
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    GroupBox1 = new QGroupBox(QStringLiteral(" Bitmap Resolution "));
+    GroupBox1 = new QGroupBox(tr(" Bitmap Resolution "));
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setToolTip(QStringLiteral("Set the resolution of the graphic you are about to make"));
+    GroupBox1->setToolTip(tr("Set the resolution of the graphic you are about to make"));
     auto* resolutions = new QHBoxLayout(GroupBox1);
     const auto radio = [&](const char* name, const char* caption, const char* hint) {
         auto* button = new QRadioButton(QString::fromLatin1(caption));
@@ -48,13 +61,12 @@ TConvert2::TConvert2(Desktop& desktop, QWidget* mainWindow, std::function<std::o
     layout->addWidget(GroupBox1);
 
     auto* buttons = new QHBoxLayout;
-    BitBtn1 = new QPushButton(QStringLiteral("E&xit"));
+    BitBtn1 = new QPushButton(tr("E&xit"));
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setAutoDefault(false);
-    MakeGraphic = new QPushButton(QStringLiteral("&Save As"));
+    MakeGraphic = new QPushButton(tr("&Save As"));
     MakeGraphic->setObjectName(QStringLiteral("MakeGraphic"));
-    MakeGraphic->setToolTip(
-        QStringLiteral("Save your bar code as a bmp, gif, or jpg file with the file name of your choice."));
+    MakeGraphic->setToolTip(tr("Save your bar code as a bmp, gif, or jpg file with the file name of your choice."));
     MakeGraphic->setAutoDefault(false);
     buttons->addWidget(BitBtn1);
     buttons->addStretch();
@@ -96,7 +108,7 @@ void TConvert2::MakeGraphicClick()
         return;
     const QImage image = DrawBarcodeImage(request->text, request->family, request->pointSize, resolution());
     if (image.isNull()) {
-        m_desktop.showError(QStringLiteral("A bar code image at %1 points cannot be made.").arg(request->pointSize));
+        m_desktop.showError(tr("A bar code image at %1 points cannot be made.").arg(request->pointSize));
         return;
     }
     // The program's own folder is not the user's to write in on this system:
@@ -104,7 +116,10 @@ void TConvert2::MakeGraphicClick()
     QString folder = m_desktop.documentsFolder();
     if (folder.isEmpty())
         folder = QDir::homePath();
-    const QString chosen = m_desktop.saveFileName(this, folder, m_lastFileName, kFilters, m_filterIndex);
+    QStringList filters;
+    for (const QString& filter : kFilters)
+        filters.append(tr(filter.toUtf8().constData()));
+    const QString chosen = m_desktop.saveFileName(this, folder, m_lastFileName, filters, m_filterIndex);
     if (chosen.isEmpty())
         return;
     const ImageFormat format = ImageFormatForFilter(m_filterIndex);

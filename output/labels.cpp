@@ -9,6 +9,7 @@
 #include "settings/DataFolder.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -36,7 +37,8 @@ struct Stock {
 Stock stockRow(int index)
 {
     if (index >= int(kLabelSheets.size()))
-        return {QStringLiteral("Custom"), QStringLiteral("User defined"), QStringLiteral("---")};
+        return {QCoreApplication::translate("TForm3", "Custom"), QCoreApplication::translate("TForm3", "User defined"),
+            QStringLiteral("---")};
     const LabelSheet& sheet = kLabelSheets[std::size_t(index)];
     return {QString::fromStdString(LabelSizeCaption(sheet)), QString::number(sheet.labelsPerSheet()),
         QString::fromLatin1(sheet.product.data(), qsizetype(sheet.product.size()))};
@@ -60,11 +62,11 @@ TForm3::TForm3(Desktop& desktop, QWidget* mainWindow, QTextEdit* preview, QWidge
     , m_input(input)
 {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Label Printing"));
+    setWindowTitle(tr("Label Printing"));
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    Label1 = new QLabel(QStringLiteral("What size label do you want to print?"));
+    Label1 = new QLabel(tr("What size label do you want to print?"));
     Label1->setObjectName(QStringLiteral("Label1"));
     QFont bold = Label1->font();
     bold.setBold(true);
@@ -72,11 +74,11 @@ TForm3::TForm3(Desktop& desktop, QWidget* mainWindow, QTextEdit* preview, QWidge
     layout->addWidget(Label1);
 
     auto* columns = new QHBoxLayout;
-    Label = new QGroupBox(QStringLiteral("Label Size "));
+    Label = new QGroupBox(tr("Label Size "));
     Label->setObjectName(QStringLiteral("Label"));
-    GroupBox1 = new QGroupBox(QStringLiteral("Labels / Sheet "));
+    GroupBox1 = new QGroupBox(tr("Labels / Sheet "));
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox2 = new QGroupBox(QStringLiteral("Label Number "));
+    GroupBox2 = new QGroupBox(tr("Label Number "));
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     auto* sizes = new QVBoxLayout(Label);
     auto* counts = new QVBoxLayout(GroupBox1);
@@ -101,27 +103,26 @@ TForm3::TForm3(Desktop& desktop, QWidget* mainWindow, QTextEdit* preview, QWidge
     columns->addWidget(GroupBox2);
     layout->addLayout(columns);
 
-    ExplainPaste = new QCheckBox(QStringLiteral("Explain how to paste a bar code on to a label"));
+    ExplainPaste = new QCheckBox(tr("Explain how to paste a bar code on to a label"));
     ExplainPaste->setObjectName(QStringLiteral("ExplainPaste"));
-    ExplainPaste->setToolTip(
-        QStringLiteral("Pop up a window explaining how to paste your bar code into your word processor"));
+    ExplainPaste->setToolTip(tr("Pop up a window explaining how to paste your bar code into your word processor"));
     ExplainPaste->setChecked(true);
     layout->addWidget(ExplainPaste);
 
-    LabelFill = new QCheckBox(QStringLiteral("Fill every label with this bar code"));
+    LabelFill = new QCheckBox(tr("Fill every label with this bar code"));
     LabelFill->setObjectName(QStringLiteral("LabelFill"));
-    LabelFill->setToolTip(QStringLiteral("Open a copy of the template with the bar code already in every label"));
+    LabelFill->setToolTip(tr("Open a copy of the template with the bar code already in every label"));
     layout->addWidget(LabelFill);
     // The custom template's labels are the user's own: there is no table to fill.
     connect(L9, &QRadioButton::toggled, LabelFill, &QCheckBox::setDisabled);
 
     auto* row = new QHBoxLayout;
-    ExitLabels = new QPushButton(ThemeIcon(QStringLiteral("go-previous")), QStringLiteral("&Return"));
+    ExitLabels = new QPushButton(ThemeIcon(QStringLiteral("go-previous")), tr("&Return"));
     ExitLabels->setObjectName(QStringLiteral("ExitLabels"));
-    ExitLabels->setToolTip(QStringLiteral("Don't open the label template- return back to the utility"));
-    PrintLabels = new QPushButton(ThemeIcon(QStringLiteral("document-print")), QStringLiteral("&Print Labels"));
+    ExitLabels->setToolTip(tr("Don't open the label template- return back to the utility"));
+    PrintLabels = new QPushButton(ThemeIcon(QStringLiteral("document-print")), tr("&Print Labels"));
     PrintLabels->setObjectName(QStringLiteral("PrintLabels"));
-    PrintLabels->setToolTip(QStringLiteral("Open the selected label template in your word processor"));
+    PrintLabels->setToolTip(tr("Open the selected label template in your word processor"));
     for (QPushButton* button : {ExitLabels, PrintLabels})
         button->setAutoDefault(false);
     row->addWidget(ExitLabels);
@@ -198,22 +199,22 @@ void TForm3::PrintLabelsClick()
     const QPoint messageCorner = (m_mainWindow ? m_mainWindow->pos() : QPoint()) + QPoint(100, 100);
 
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        const QString message = size == 9 ? QStringLiteral("You have not yet defined a custom template. Make your\n"
-                                                           "own label template, name the file custom.rtf, and place\n"
-                                                           "this file in the:\n%1 folder.")
+        const QString message = size == 9 ? tr("You have not yet defined a custom template. Make your\n"
+                                               "own label template, name the file custom.rtf, and place\n"
+                                               "this file in the:\n%1 folder.")
                                                 .arg(folder)
-                                          : QStringLiteral("The label template %1 is missing from the folder\n%2\n"
-                                                           "Please re-install this product.")
+                                          : tr("The label template %1 is missing from the folder\n%2\n"
+                                               "Please re-install this product.")
                                                 .arg(file, folder);
         m_desktop.warning(message, messageCorner);
         accept();
         return;
     }
     if (ExplainPaste->isChecked()) {
-        m_desktop.warning(QStringLiteral("To add your bar code to a label, place\n"
-                                         "the cursor in any label on the form,\n"
-                                         "then on the menu bar click on Edit, Paste\n"
-                                         "or just enter a Ctrl-V."),
+        m_desktop.warning(tr("To add your bar code to a label, place\n"
+                             "the cursor in any label on the form,\n"
+                             "then on the menu bar click on Edit, Paste\n"
+                             "or just enter a Ctrl-V."),
             messageCorner);
     }
     m_desktop.openUrl(QUrl::fromLocalFile(path));
@@ -234,7 +235,7 @@ void TForm3::openFilledSheet(const LabelSheet& sheet)
         label.pointSize = std::min(label.pointSize, largest);
 
     const QString path = DataFilePath(m_desktop, filledSheetFile(sheet));
-    QString error = QStringLiteral("Unable to write to %1").arg(path);
+    QString error = tr("Unable to write to %1").arg(path);
     if (!path.isEmpty()) {
         const std::unique_ptr<LabelSheetFile> file =
             LabelSheetFile::create(path, SheetFormat::Rtf, sheet, fitter, SheetOptions {});

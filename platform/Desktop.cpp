@@ -31,12 +31,29 @@ void SystemDesktop::beep() { QApplication::beep(); }
 
 namespace {
 
+// The window a message box belongs to: the active one, or where no window is
+// active (a compositor that activates none, no window manager), the open
+// dialog or else the program's visible window, so the box still stands over
+// it rather than anywhere.
+QWidget* messageParent()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && !window->parentWidget())
+            return window;
+    }
+    return nullptr;
+}
+
 // A message box whose frame stands at a given corner. It is placed once its
 // size is final, which a message box works out only as it is shown.
 class PlacedMessageBox : public QMessageBox {
 public:
     PlacedMessageBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons, QPoint frameCorner)
-        : QMessageBox(icon, title, text, buttons, QApplication::activeWindow())
+        : QMessageBox(icon, title, text, buttons, messageParent())
         , m_frameCorner(frameCorner)
     {
     }
@@ -56,7 +73,8 @@ private:
 
 void SystemDesktop::warning(const QString& text, QPoint topLeft)
 {
-    PlacedMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Ok, topLeft);
+    PlacedMessageBox box(
+        QMessageBox::Warning, QCoreApplication::translate("SystemDesktop", "Warning"), text, QMessageBox::Ok, topLeft);
     box.exec();
 }
 
@@ -68,7 +86,7 @@ bool SystemDesktop::confirm(const QString& title, const QString& text, QPoint to
 
 void SystemDesktop::showError(const QString& text)
 {
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(), text);
+    QMessageBox::critical(messageParent(), QApplication::applicationDisplayName(), text);
 }
 
 QString SystemDesktop::saveFileName(

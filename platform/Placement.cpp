@@ -26,13 +26,27 @@ qint64 distance(const QRect& rect, QPoint point)
 
 }  // namespace
 
+bool WindowsArePlaceable() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 void centreOnScreen(QWidget* window)
 {
+    if (!WindowsArePlaceable())
+        return;
     if (const QScreen* screen = window->screen()) {
         QRect frame = window->frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         window->move(frame.topLeft());
     }
+}
+
+QPoint centredCorner(const QWidget* window)
+{
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return window->geometry().topLeft();
+    QRect client = window->geometry();
+    client.moveCenter(screen->availableGeometry().center());
+    return client.topLeft();
 }
 
 void placeBeside(QWidget* dialog, const QWidget* mainWindow, QPoint offset)
@@ -42,6 +56,10 @@ void placeBeside(QWidget* dialog, const QWidget* mainWindow, QPoint offset)
 
 void placeFrameAt(QWidget* window, QPoint frameCorner, const QWidget* reference)
 {
+    // A dialog the compositor places goes where QDialog asks for it: over the
+    // middle of its parent.
+    if (!WindowsArePlaceable())
+        return;
     const auto margins = [](const QWidget* w) { return w->geometry().topLeft() - w->frameGeometry().topLeft(); };
     QPoint frame = margins(window);
     if (frame.isNull() && reference)
@@ -113,6 +131,8 @@ QPoint savedCorner(const QWidget* window) { return window->geometry().topLeft();
 
 void restoreCorner(QWidget* window, QPoint corner)
 {
+    if (!WindowsArePlaceable())
+        return;
     QList<QRect> screens;
     for (const QScreen* screen : QGuiApplication::screens())
         screens.append(screen->availableGeometry());

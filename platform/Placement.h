@@ -7,8 +7,16 @@
 
 class QWidget;
 
+// Whether the program may place its windows. A Wayland compositor places
+// every window itself and tells a program no positions: there, the
+// functions below leave windows where the compositor puts them.
+bool WindowsArePlaceable();
+
 // Centres a window on the screen it is on.
 void centreOnScreen(QWidget* window);
+// The client-area corner of window centred on its screen, where it stands
+// or not.
+QPoint centredCorner(const QWidget* window);
 
 // Places a dialog at a fixed offset from the main window's top-left corner,
 // both measured on the frame.

@@ -11,6 +11,7 @@ packages=(
   fontconfig fonts-liberation
   python3-fonttools fonts-ocr-b
   fp-utils
+  qt6-l10n-tools qt6-translations-l10n qt6-wayland
 )
 
 # What only the tests need: real barcode readers, PDF tools and a word processor.
@@ -19,6 +20,7 @@ packages=(
 test_packages=(
   libgtest-dev libzxing-dev libzbar-dev zbar-tools poppler-utils libreoffice-writer
   xvfb xauth xdotool xclip imagemagick x11-utils openbox wmctrl man-db
+  weston
 )
 
 install_missing() {

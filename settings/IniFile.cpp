@@ -1,5 +1,6 @@
 #include "settings/IniFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -252,7 +253,7 @@ IniFile::IniFile(const QString& path)
     if (file.open(QIODevice::ReadOnly))
         bytes = file.readAll();
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        m_readError = QStringLiteral("Unable to read %1: %2").arg(path, file.errorString());
+        m_readError = QCoreApplication::translate("IniFile", "Unable to read %1: %2").arg(path, file.errorString());
         return;
     }
     readLines(bytes);
@@ -381,7 +382,8 @@ QString IniFile::writeString(const QString& section, const QString& key, const Q
     const std::optional<Line> header = makeLine(u'[' + section + u']');
     const std::optional<Line> added = makeLine(key + u'=' + encoded);
     const auto cannotHold = [this](const QString& text) {
-        return QStringLiteral("Unable to write to %1: \"%2\" has characters that its Windows-1252 encoding cannot hold")
+        return QCoreApplication::translate(
+            "IniFile", "Unable to write to %1: \"%2\" has characters that its Windows-1252 encoding cannot hold")
             .arg(m_path, text);
     };
     if (!header || !added)
@@ -461,6 +463,6 @@ QString IniFile::save()
     const QString reason = file.errorString();
     file.cancelWriting();
     if (m_path.isEmpty() || reason.isEmpty())
-        return QStringLiteral("Unable to write to %1").arg(m_path);
-    return QStringLiteral("Unable to write to %1: %2").arg(m_path, reason);
+        return QCoreApplication::translate("IniFile", "Unable to write to %1").arg(m_path);
+    return QCoreApplication::translate("IniFile", "Unable to write to %1: %2").arg(m_path, reason);
 }

@@ -2,7 +2,21 @@
 
 #include "settings/IniFile.h"
 
+#include <QCoreApplication>
+
 #include <optional>
+
+QString TipFileMissingText()
+{
+    return QCoreApplication::translate(
+        "TipsSection", "The Tip-of-the-Day file could not be found! Please re-install this product.");
+}
+
+QString TipFileBadText()
+{
+    return QCoreApplication::translate(
+        "TipsSection", "The Tip-of-the-Day file is bad! Please re-install this product.");
+}
 
 namespace {
 
@@ -16,7 +30,7 @@ std::optional<TipStep> unusable(const IniFile& file)
     if (!file.readError().isEmpty())  // there, but not a missing installation
         none.error = file.readError();
     else if (!file.sectionExists(kTipOfTheDaySection))
-        none.warning = kTipFileMissing;
+        none.warning = TipFileMissingText();
     else
         return std::nullopt;
     return none;
@@ -40,12 +54,13 @@ TipStep StepToNextTip(IniFile& file)
             return step;
         tip = file.readString(kTipsSection, QStringLiteral("0"), kNoTip);
         if (tip == kNoTip) {
-            step.warning = kTipFileBad;
+            step.warning = TipFileBadText();
             return step;
         }
     }
     step.tip = tip;
-    step.caption = QStringLiteral("Tip %1 of %2").arg(qint64(position) + 1).arg(qint64(maximum) + 1);
+    step.caption =
+        QCoreApplication::translate("TipsSection", "Tip %1 of %2").arg(qint64(position) + 1).arg(qint64(maximum) + 1);
     step.error = file.writeString(kTipOfTheDaySection, kTipPositionKey, QString::number(qint64(position) + 1));
     return step;
 }

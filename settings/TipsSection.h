@@ -13,9 +13,9 @@ inline const QString kTipsEnabledKey = QStringLiteral("Enabled");
 inline const QString kTipPositionKey = QStringLiteral("Position");
 inline const QString kTipMaximumKey = QStringLiteral("Maximum");
 
-inline const QString kTipFileMissing =
-    QStringLiteral("The Tip-of-the-Day file could not be found! Please re-install this product.");
-inline const QString kTipFileBad = QStringLiteral("The Tip-of-the-Day file is bad! Please re-install this product.");
+// The two warnings, in the user's language.
+QString TipFileMissingText();
+QString TipFileBadText();
 
 // One step of the reading: the tip to show and its caption, or why there is
 // none. `error` is a file error for the error box, `warning` one of the two

@@ -2,15 +2,16 @@
 
 #include "app/Program.h"
 
-#include <QImageReader>
-#include <QLabel>
+#include "info/PictureLabel.h"
+
+#include <QPainter>
 #include <QtTest>
 
 #include <memory>
 
-// The dialogs the program makes at start decode their pictures only when
-// first shown, not when the main window is, and are then drawn as before: at
-// the picture's size, with it.
+Q_DECLARE_METATYPE(Picture)
+
+// The dialogs with a picture behind them show it at its designed size.
 class TestDialogPictures : public QObject {
     Q_OBJECT
 
@@ -37,42 +38,43 @@ private:
 void TestDialogPictures::shownWithItsPicture_data()
 {
     QTest::addColumn<QString>("dialog");
-    QTest::addColumn<QString>("picture");
+    QTest::addColumn<Picture>("picture");
     QTest::addColumn<bool>("pictureSized");  // the dialog is exactly as large as its picture
 
-    QTest::addRow("Tip of the Day") << "Tip"
-                                    << ":/info/tip.png" << true;
-    QTest::addRow("About") << "Form2"
-                           << ":/info/about.png" << true;
-    QTest::addRow("Update") << "Form4"
-                            << ":/info/update.png" << false;
+    QTest::addRow("Tip of the Day") << "Tip" << Picture::Tip << true;
+    QTest::addRow("About") << "Form2" << Picture::About << true;
+    QTest::addRow("Update") << "Form4" << Picture::Update << false;
 }
 
 void TestDialogPictures::shownWithItsPicture()
 {
     QFETCH(const QString, dialog);
-    QFETCH(const QString, picture);
+    QFETCH(const Picture, picture);
     QFETCH(const bool, pictureSized);
 
     auto* window = program->Form1.findChild<QDialog*>(dialog);
     QVERIFY(window);
-    auto* image = window->findChild<QLabel*>("Image1");
+    auto* image = window->findChild<PictureLabel*>("Image1");
     QVERIFY(image);
-    // Showing the main window polishes every child, the dialogs among them.
-    program->Form1.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&program->Form1));
-    QVERIFY2(image->pixmap().isNull(), "decoded before the dialog was shown");
+    QCOMPARE(image->picture(), picture);
 
-    const QImage expected(picture);
-    QVERIFY(!expected.isNull());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QCOMPARE(image->pixmap().toImage().convertToFormat(expected.format()), expected);
-    QVERIFY(image->width() >= expected.width() && image->height() >= expected.height());
+    const QSize designed = PictureSize(picture);
+    QVERIFY(image->width() >= designed.width() && image->height() >= designed.height());
     if (pictureSized)
-        QCOMPARE(window->size(), expected.size());
+        QCOMPARE(window->size(), designed);
     else
-        QVERIFY(window->width() >= expected.width() && window->height() > expected.height());
+        QVERIFY(window->width() >= designed.width() && window->height() > designed.height());
+    // What the label shows is the picture, under whatever stands on it: the
+    // corners of the background, where no control stands, match it.
+    QImage expected(image->size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&expected);
+    PaintPicture(painter, picture, image->size());
+    painter.end();
+    const QImage shown = image->grab().toImage().convertToFormat(expected.format());
+    for (const QPoint corner : {QPoint(2, 2), QPoint(image->width() - 3, image->height() - 3)})
+        QCOMPARE(shown.pixel(corner), expected.pixel(corner));
     window->hide();
 }
 

@@ -5,7 +5,9 @@
 set -euo pipefail
 strivo=$1
 work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+# SIGTERM closes the program as the user would, saving its settings: the
+# folder goes once it has ended.
+trap 'kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 export HOME="$work" XDG_CONFIG_HOME="$work/.config" XDG_DATA_HOME="$work/.local/share"
 # A data folder as installed, with the Tip of the Day off so nothing stands in front.
 mkdir -p "$work/Documents"

@@ -224,15 +224,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, TipStepTest,
 TEST_F(SettingsFileTest, TipsThatCannotBeShownSayWhy)
 {
     IniFile missing(path);
-    EXPECT_EQ(StepToNextTip(missing).warning, kTipFileMissing);
+    EXPECT_EQ(StepToNextTip(missing).warning, TipFileMissingText());
     EXPECT_FALSE(QFile::exists(path));
 
     IniFile headerOnly(file("[TipoftheDay]\n[Tips]\n0=tip\n"));  // a header with no keys is no section
-    EXPECT_EQ(StepToPreviousTip(headerOnly).warning, kTipFileMissing);
+    EXPECT_EQ(StepToPreviousTip(headerOnly).warning, TipFileMissingText());
 
     IniFile bad(file("[TipoftheDay]\nPosition=3\nMaximum=9\n[Tips]\n0=XXXX\n"));
     const TipStep step = StepToNextTip(bad);
-    EXPECT_EQ(step.warning, kTipFileBad);
+    EXPECT_EQ(step.warning, TipFileBadText());
     EXPECT_TRUE(step.sectionRead && step.caption.isEmpty());
     EXPECT_EQ(IniFile(path).readInteger(kTipOfTheDaySection, kTipPositionKey, -1), 0);
 }

@@ -1,0 +1,207 @@
+#include "FakeDesktop.h"
+#include "app/Program.h"
+#include "app/Translations.h"
+#include "output/SamplePage.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <memory>
+
+// The windows in the language of the user's locale: German under
+// LANG=de_DE.UTF-8, the program's English under LANG=C. CTest runs this
+// program once in each, STRIVO_LANGUAGE naming the one expected.
+class TestLanguage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void captions_data();
+    void captions();
+    void messagesInThePreview();
+    void qtsOwnButtons();
+    void acceleratorsAreUniqueInEachWindow_data();
+    void acceleratorsAreUniqueInEachWindow();
+    void samplePageStaysEnglish();
+
+private:
+    QWidget* window(const QString& name)
+    {
+        if (name == QLatin1String("Form1"))
+            return &program->Form1;
+        return program->Form1.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+    }
+    bool german() const { return m_german; }
+
+    bool m_german = false;
+    std::unique_ptr<FakeDesktop> desktop;
+    std::unique_ptr<Program> program;
+};
+
+void TestLanguage::initTestCase()
+{
+    const QByteArray expected = qgetenv("STRIVO_LANGUAGE");
+    QVERIFY2(expected == "de" || expected == "en", "STRIVO_LANGUAGE must say de or en");
+    m_german = expected == "de";
+    InstallTranslations(*QCoreApplication::instance());  // as the program entry does
+}
+
+void TestLanguage::init()
+{
+    desktop = std::make_unique<FakeDesktop>();
+    program = std::make_unique<Program>(*desktop);
+}
+
+void TestLanguage::cleanup()
+{
+    program.reset();
+    desktop.reset();
+}
+
+void TestLanguage::captions_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");  // empty: the window's title
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("deutsch");
+    QTest::addRow("main window") << "Form1"
+                                 << ""
+                                 << "Make a Strivo"
+                                 << "Strivo-Strichcode erstellen";
+    QTest::addRow("make") << "Form1"
+                          << "MakeBarCodeClick"
+                          << "&Make"
+                          << "&Erstellen";
+    QTest::addRow("copy") << "Form1"
+                          << "CopyClipBoard"
+                          << "&Copy"
+                          << "&Kopieren";
+    QTest::addRow("bearer bars") << "Form1"
+                                 << "BearerBox"
+                                 << "Bearer bars"
+                                 << "Schutzbalken";
+    QTest::addRow("input label") << "Form1"
+                                 << "StaticText4"
+                                 << "Enter the number to encode in strivo:"
+                                 << "Nummer für den Strivo-Strichcode eingeben:";
+    QTest::addRow("tip") << "Tip"
+                         << ""
+                         << "Tip of the Day"
+                         << "Tipp des Tages";
+    QTest::addRow("about") << "Form2"
+                           << "BitBtn2"
+                           << "Manual"
+                           << "Handbuch";
+    QTest::addRow("labels") << "Form3"
+                            << "PrintLabels"
+                            << "&Print Labels"
+                            << "Etiketten &drucken";
+    QTest::addRow("export") << "Convert2"
+                            << "MakeGraphic"
+                            << "&Save As"
+                            << "Speichern &unter";
+    QTest::addRow("update offer") << "Form4"
+                                  << "StopUpdateCheck"
+                                  << "&Stop Showing This Message"
+                                  << "Diese Meldung nicht mehr an&zeigen";
+    QTest::addRow("clipboard note") << "WarningBox"
+                                    << "NoWarningBox"
+                                    << "Don't show this warning box again"
+                                    << "Diesen Hinweis nicht mehr anzeigen";
+}
+
+void TestLanguage::captions()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, english);
+    QFETCH(QString, deutsch);
+    QWidget* top = this->window(window);
+    QVERIFY(top);
+    QString shown = top->windowTitle();
+    if (!control.isEmpty()) {
+        QWidget* widget = top->findChild<QWidget*>(control);
+        QVERIFY(widget);
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            shown = button->text();
+        else if (auto* label = qobject_cast<QLabel*>(widget))
+            shown = label->text();
+    }
+    QCOMPARE(shown, german() ? deutsch : english);
+}
+
+void TestLanguage::messagesInThePreview()
+{
+    TForm1& form = program->Form1;
+    form.BarTextInput->setText(QStringLiteral("abc"));
+    form.MakeBarCodeClick->click();
+    QCOMPARE(form.BarCodeOut->toPlainText(),
+        german() ? QStringLiteral("Fehler: keine Daten für einen Strichcode")
+                 : QStringLiteral("Error, no data to bar code"));
+    form.CopyClipBoard->click();
+    QCOMPARE(form.BarCodeOut->toPlainText(),
+        german() ? QStringLiteral("Bitte klicken Sie vor dem Kopieren in die Zwischenablage auf „Erstellen“")
+                 : QStringLiteral("Please click \"Make\" before copying to clip board"));
+}
+
+// Qt's standard buttons and dialogs follow the windows' language.
+void TestLanguage::qtsOwnButtons()
+{
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove(u'&'),
+        german() ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
+}
+
+void TestLanguage::acceleratorsAreUniqueInEachWindow_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char* name : {"Form1", "WarningBox", "Tip", "Form2", "Form3", "Convert2", "Form4"})
+        QTest::addRow("%s", name) << QString::fromLatin1(name);
+}
+
+void TestLanguage::acceleratorsAreUniqueInEachWindow()
+{
+    QFETCH(QString, window);
+    QMap<QChar, QString> taken;
+    QWidget* top = this->window(window);
+    for (QAbstractButton* button : top->findChildren<QAbstractButton*>()) {
+        if (button->window() != top)
+            continue;  // a dialog of the main window
+        const QString text = button->text();
+        const qsizetype amp = QString(text).replace(QStringLiteral("&&"), QStringLiteral("__")).indexOf(u'&');
+        if (amp < 0 || amp + 1 >= text.size())
+            continue;
+        const QChar key = text.at(amp + 1).toLower();
+        QVERIFY2(!taken.contains(key),
+            qPrintable(QStringLiteral("Alt+%1 is both \"%2\" and \"%3\"").arg(key, taken.value(key), text)));
+        taken.insert(key, text);
+    }
+}
+
+// The printed page is a document, not a window: its fixed lines stay as they are in every language.
+void TestLanguage::samplePageStaysEnglish()
+{
+    SampleContent content;
+    content.input = QStringLiteral("1234567890");
+    content.encoded = QStringLiteral("{-CYo\u00a1}");
+    content.family = QStringLiteral("Strivo 25i d HR");
+    content.humanReadable = true;
+    SampleHeights heights;
+    heights.fill(100);
+    QStringList texts;
+    for (const SampleRun& run : SamplePageLayout(content, 300, 300, 3000, heights))
+        texts.append(run.text);
+    QVERIFY2(texts.join(u'\n').contains(QStringLiteral("Bar code type: ")), qPrintable(texts.join(u'\n')));
+}
+
+QTEST_MAIN(TestLanguage)
+#include "TestLanguage.moc"
