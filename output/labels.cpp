@@ -73,6 +73,17 @@ TForm3::TForm3(Desktop& desktop, QWidget* mainWindow, QTextEdit* preview, QWidge
     Label1->setFont(bold);
     layout->addWidget(Label1);
 
+    layout->addLayout(buildStockColumns());
+    buildOptions(layout);
+    layout->addLayout(buildButtons());
+
+    connect(ExitLabels, &QPushButton::clicked, this, &TForm3::ExitLabelsClick);
+    connect(PrintLabels, &QPushButton::clicked, this, &TForm3::PrintLabelsClick);
+}
+
+// The stocks' captions, with their label counts and numbers on their rows.
+QLayout* TForm3::buildStockColumns()
+{
     auto* columns = new QHBoxLayout;
     Label = new QGroupBox(tr("Label Size "));
     Label->setObjectName(QStringLiteral("Label"));
@@ -101,8 +112,11 @@ TForm3::TForm3(Desktop& desktop, QWidget* mainWindow, QTextEdit* preview, QWidge
     columns->addWidget(Label);
     columns->addWidget(GroupBox1);
     columns->addWidget(GroupBox2);
-    layout->addLayout(columns);
+    return columns;
+}
 
+void TForm3::buildOptions(QVBoxLayout* layout)
+{
     ExplainPaste = new QCheckBox(tr("Explain how to paste a bar code on to a label"));
     ExplainPaste->setObjectName(QStringLiteral("ExplainPaste"));
     ExplainPaste->setToolTip(tr("Pop up a window explaining how to paste your bar code into your word processor"));
@@ -115,7 +129,10 @@ TForm3::TForm3(Desktop& desktop, QWidget* mainWindow, QTextEdit* preview, QWidge
     layout->addWidget(LabelFill);
     // The custom template's labels are the user's own: there is no table to fill.
     connect(L9, &QRadioButton::toggled, LabelFill, &QCheckBox::setDisabled);
+}
 
+QLayout* TForm3::buildButtons()
+{
     auto* row = new QHBoxLayout;
     ExitLabels = new QPushButton(ThemeIcon(QStringLiteral("go-previous")), tr("&Return"));
     ExitLabels->setObjectName(QStringLiteral("ExitLabels"));
@@ -128,10 +145,7 @@ TForm3::TForm3(Desktop& desktop, QWidget* mainWindow, QTextEdit* preview, QWidge
     row->addWidget(ExitLabels);
     row->addStretch();
     row->addWidget(PrintLabels);
-    layout->addLayout(row);
-
-    connect(ExitLabels, &QPushButton::clicked, this, &TForm3::ExitLabelsClick);
-    connect(PrintLabels, &QPushButton::clicked, this, &TForm3::PrintLabelsClick);
+    return row;
 }
 
 QRadioButton* TForm3::stock(int number) const

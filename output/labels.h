@@ -7,9 +7,11 @@ struct LabelSheet;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QPushButton;
 class QRadioButton;
 class QTextEdit;
+class QVBoxLayout;
 
 // The label dialog: pick a label stock; Print Labels copies the barcode and
 // opens that stock's RTF template from the data folder in the word processor.
@@ -58,6 +60,9 @@ private:
     QRadioButton* stock(int number) const;
     // Writes the sheet's template with the preview's barcode in every label
     // into the data folder and opens it.
+    QLayout* buildStockColumns();
+    void buildOptions(QVBoxLayout* layout);
+    QLayout* buildButtons();
     void openFilledSheet(const LabelSheet& sheet);
 
     Desktop& m_desktop;
