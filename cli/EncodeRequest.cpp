@@ -1,12 +1,12 @@
 #include "cli/EncodeRequest.h"
 
 #include "encoding/FontSelection.h"
+#include "output/ImageFormat.h"
 #include "output/LabelTemplates.h"
 
 #include "StrivoVersion.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -104,19 +104,6 @@ bool parseWhole(std::string_view value, int low, int high, int& result)
         return false;
     result = number;
     return true;
-}
-
-// The file name's extension in lower case, without its dot; empty if none.
-std::string suffixOf(std::string_view path)
-{
-    const std::size_t slash = path.rfind('/');
-    const std::size_t dot = path.rfind('.');
-    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
-        return {};
-    std::string suffix(path.substr(dot + 1));
-    for (char& c : suffix)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return suffix;
 }
 
 ParsedRequest usage(std::FILE* err, const std::string& problem) { return {std::nullopt, UsageError(err, problem)}; }
@@ -314,7 +301,7 @@ ParsedRequest ParseEncodeRequest(int argc, const char* const* argv, std::FILE* o
             return usage(err, "--export makes images, not --digits");
         if (!request.batch && request.data.size() > 1)
             return usage(err, "--export takes one DATA, or --batch");
-        if (!ImageFormatOf(*request.exportPattern))
+        if (!ImageFormatOfName(*request.exportPattern))
             return usage(err, "--export needs a file name ending in .bmp, .gif, .jpg or .png");
     }
     if (request.labels || request.sheet) {
@@ -322,7 +309,7 @@ ParsedRequest ParseEncodeRequest(int argc, const char* const* argv, std::FILE* o
             return usage(err, "--labels and --sheet go together");
         if (request.sample || request.exportPattern || request.print != Print::FontString)
             return usage(err, "--labels takes no --sample, --export or --digits");
-        const std::string suffix = suffixOf(*request.sheet);
+        const std::string suffix = FileSuffixOf(*request.sheet);
         if (suffix != "pdf" && suffix != "rtf")
             return usage(err, "--sheet needs a file name ending in .pdf or .rtf");
         const LabelSheet& stock = *FindLabelSheet(*request.labels);
@@ -338,20 +325,6 @@ ParsedRequest ParseEncodeRequest(int argc, const char* const* argv, std::FILE* o
     if (!request.batch && request.data.empty())
         return usage(err, "no DATA to encode");
     return {request, 0};
-}
-
-std::optional<ExportFileType> ImageFormatOf(std::string_view path)
-{
-    const std::string suffix = suffixOf(path);
-    if (suffix == "bmp")
-        return ExportFileType::Bmp;
-    if (suffix == "gif")
-        return ExportFileType::Gif;
-    if (suffix == "jpg" || suffix == "jpeg")
-        return ExportFileType::Jpeg;
-    if (suffix == "png")
-        return ExportFileType::Png;
-    return std::nullopt;
 }
 
 std::string ExportFileName(std::string_view pattern, std::size_t lineNumber, std::string_view digits)

@@ -66,10 +66,6 @@ std::FILE* OpenBatch(const std::string& name, std::FILE* in, std::FILE* err);
 // Returns 0, or 1 after the message.
 int FinishOutput(std::FILE* out, std::FILE* err, int failedErrno = 0);
 
-enum class ExportFileType { Bmp, Gif, Jpeg, Png };
-// By the extension of the file name itself; nothing for any other.
-std::optional<ExportFileType> ImageFormatOf(std::string_view path);
-
 // The pattern with %n as the five-digit line number, %d as the encoded
 // digits and %% as a percent sign.
 std::string ExportFileName(std::string_view pattern, std::size_t lineNumber, std::string_view digits);

@@ -174,16 +174,7 @@ int FilterForImageFormat(ImageFormat format) { return int(format) + 1; }
 
 std::optional<ImageFormat> ImageFormatForFileName(const QString& fileName)
 {
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == u"bmp")
-        return ImageFormat::Bmp;
-    if (suffix == u"gif")
-        return ImageFormat::Gif;
-    if (suffix == u"jpg" || suffix == u"jpeg")
-        return ImageFormat::Jpeg;
-    if (suffix == u"png")
-        return ImageFormat::Png;
-    return std::nullopt;
+    return ImageFormatOfName(fileName.toStdString());
 }
 
 QString ExtensionOf(ImageFormat format)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/ImageFormat.h"
+
 #include <QFont>
 #include <QImage>
 #include <QString>
@@ -67,8 +69,6 @@ QFont ExportFont(const QString& family, int pointSize, int dpi);
 
 // The text as drawn: leading blanks and control characters removed.
 QString TrimmedForExport(const QString& text);
-
-enum class ImageFormat { Bmp, Gif, Jpeg, Png };
 
 // The save dialog's filter index, 1 to 4; any other index means PNG.
 ImageFormat ImageFormatForFilter(int filterIndex);

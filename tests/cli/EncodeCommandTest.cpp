@@ -1,6 +1,7 @@
 #include "cli/EncodeCommand.h"
 #include "cli/EncodeRequest.h"
 #include "encoding/BarcodeEncoder.h"
+#include "output/ImageFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -295,9 +296,9 @@ TEST(ParseEncodeRequest, ExportOptions)
     EXPECT_EQ(parsed.request->dpi, 1200);
     EXPECT_EQ(parsed.request->options.pointSize, 48);
     EXPECT_EQ(*parsed.request->exportPattern, "out/%n.GIF");
-    EXPECT_EQ(ImageFormatOf("out/%n.GIF"), ExportFileType::Gif);
-    EXPECT_EQ(ImageFormatOf("a.jpeg"), ExportFileType::Jpeg);
-    EXPECT_EQ(ImageFormatOf("dir.png/name"), std::nullopt);
+    EXPECT_EQ(ImageFormatOfName("out/%n.GIF"), ImageFormat::Gif);
+    EXPECT_EQ(ImageFormatOfName("a.jpeg"), ImageFormat::Jpeg);
+    EXPECT_EQ(ImageFormatOfName("dir.png/name"), std::nullopt);
 }
 
 TEST(ExportFileName, ExpandsLineNumberDigitsAndPercent)
