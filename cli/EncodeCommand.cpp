@@ -82,12 +82,8 @@ public:
         // Each font character takes at most two bytes of UTF-8; guards add six.
         char* const start = output.room(count + 16);
         char* out = start;
-        const std::string_view error = EncodeDigitsWith(m_digits.data(), count, m_request.options, [&out](char16_t c) {
-            const bool ascii = c < 0x80;
-            out[0] = static_cast<char>(ascii ? c : 0xC0 | (c >> 6));
-            out[1] = static_cast<char>(0x80 | (c & 0x3F));
-            out += ascii ? 1 : 2;
-        });
+        const std::string_view error = EncodeDigitsWith(
+            m_digits.data(), count, m_request.options, [&out](char16_t c) { out = WriteUtf8Char(c, out); });
         if (!error.empty())
             out = start;
         else if (m_request.print == Print::Digits)

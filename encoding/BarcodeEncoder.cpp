@@ -68,13 +68,8 @@ EncodeResult EncodeBarcode(std::string_view raw, const BarcodeOptions& options) 
 
 char* WriteUtf8(std::u16string_view text, char* out)
 {
-    for (char16_t c : text) {
-        // Branch-free: write both bytes of the two-byte form, keep one for ASCII.
-        const bool ascii = c < 0x80;
-        out[0] = static_cast<char>(ascii ? c : 0xC0 | (c >> 6));
-        out[1] = static_cast<char>(0x80 | (c & 0x3F));
-        out += ascii ? 1 : 2;
-    }
+    for (char16_t c : text)
+        out = WriteUtf8Char(c, out);
     return out;
 }
 

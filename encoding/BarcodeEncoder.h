@@ -119,7 +119,16 @@ std::string_view EncodeDigitsWith(char* digits, std::size_t& count, const Barcod
 }
 
 // The UTF-8 form of a font string (all its characters are below U+0800).
-// WriteUtf8 needs room for 2 * text.size() bytes and returns the end.
+// WriteUtf8Char writes one character into room for two bytes and returns
+// the end; WriteUtf8 needs room for 2 * text.size() bytes.
+inline char* WriteUtf8Char(char16_t c, char* out)
+{
+    // Branch-free: write both bytes of the two-byte form, keep one for ASCII.
+    const bool ascii = c < 0x80;
+    out[0] = static_cast<char>(ascii ? c : 0xC0 | (c >> 6));
+    out[1] = static_cast<char>(0x80 | (c & 0x3F));
+    return out + (ascii ? 1 : 2);
+}
 char* WriteUtf8(std::u16string_view text, char* out);
 void AppendUtf8(std::u16string_view text, std::string& out);
 std::string ToUtf8(std::u16string_view text);
