@@ -71,14 +71,16 @@ public:
     // Room to filter n bytes into, and the check digit.
     char* digitRoom(std::size_t n)
     {
-        if (m_digits.size() < n + 1)
-            m_digits.resize(n + 1);
+        if (m_digits.size() < std::max(n + 1, kGtinRoom))
+            m_digits.resize(std::max(n + 1, kGtinRoom));
         return m_digits.data();
     }
 
     // Encodes the count digits filtered into digitRoom.
     std::string_view encodeDigits(std::size_t count, OutputBuffer& output)
     {
+        if (m_request.print == Print::GtinCheck)
+            return checkGtin(count, output);
         // Each font character takes at most two bytes of UTF-8; guards add six.
         char* const start = output.room(count + 16);
         char* out = start;
@@ -93,6 +95,17 @@ public:
     }
 
 private:
+    // The GTIN's check digit when it is right; a failed one gives an empty line.
+    std::string_view checkGtin(std::size_t count, OutputBuffer& output)
+    {
+        char* out = output.room(2);
+        const std::string_view error = CheckGtin(std::string_view(m_digits.data(), count));
+        if (error.empty())
+            *out++ = m_digits[count - 1];
+        output.lineDone(out);
+        return error;
+    }
+
     const Request& m_request;
     std::vector<char> m_digits;
 };
