@@ -18,7 +18,9 @@ constexpr std::string_view kUsage =
     "       strivo-encode [OPTIONS] --batch FILE\n"
     "       strivo-encode [OPTIONS] --family\n"
     "       strivo-encode [OPTIONS] [--paper letter|a4] --sample FILE.pdf DATA\n"
-    "       strivo-encode [OPTIONS] [--dpi N] [--points N] --export FILE (DATA | --batch LIST)\n"
+    "       strivo-encode [OPTIONS] [--dpi N] [--points N] [--transparent] --export FILE\n"
+    "                     (DATA | --batch LIST)\n"
+    "       strivo-encode --gtin (DATA... | --batch LIST)\n"
     "       strivo-encode [OPTIONS] [--points N] [--first N] [--copies N] [--outlines]\n"
     "                     --labels STOCK --sheet FILE (DATA... | --batch LIST)\n";
 
@@ -30,16 +32,23 @@ constexpr std::string_view kHelp =
     "  --type standard|human|itf14  kind of barcode (default standard)\n"
     "  --bearer                     bearer bars; for itf14 the closed box\n"
     "  --checksum                   add the modulo 10 check digit (itf14 always has one)\n"
+    "  --indicator D                with itf14: DATA is a GTIN-13, -12 or -8 with its check\n"
+    "                               digit; the ITF-14 is D (1 to 8, 9 variable measure),\n"
+    "                               the GTIN without its check digit padded to 12, and\n"
+    "                               a new check digit\n"
+    "  --gtin                       check a GTIN-8, -12, -13 or -14 and print its check digit\n"
     "  --height b|c|d|e|f           bar height letter, b shortest (default d)\n"
     "  --family                     print the font family for the options (no DATA)\n"
     "  --digits                     print the encoded digits instead of the font string\n"
     "  --batch FILE                 encode each line of FILE (- for standard input)\n"
     "  --sample FILE.pdf            write the sample page of DATA: six sizes of the barcode\n"
     "  --paper letter|a4            paper of the sample page (default letter)\n"
-    "  --export FILE                write the barcode as an image: .bmp, .gif, .jpg or .png;\n"
+    "  --export FILE                write the barcode as an image: .bmp, .gif, .jpg or .png,\n"
+    "                               or as vectors that need no font: .svg, .eps or .pdf;\n"
     "                               with --batch, %n in FILE is the line number (00001)\n"
     "                               and %d the encoded digits\n"
-    "  --dpi 300|600|900|1200       image resolution (default 600)\n"
+    "  --dpi 300|600|900|1200       image resolution (default 600); vectors have none\n"
+    "  --transparent                vector files without their white ground\n"
     "  --points N                   point size the image is scaled from (default 24);\n"
     "                               on labels, the size of every barcode (default the\n"
     "                               largest that fits each label)\n"
@@ -163,6 +172,7 @@ struct ParseState {
     Request request;
     bool family = false;
     bool digits = false;
+    bool gtin = false;
 };
 
 // An option that takes a value: sets it, or returns the problem with it.
@@ -233,6 +243,12 @@ std::string setFirst(std::string_view value, ParseState& s)
         : "--first takes a label number from 1 to the labels on a sheet";
 }
 
+std::string setIndicator(std::string_view value, ParseState& s)
+{
+    return parseWhole(value, 1, 9, s.request.options.indicator) ? std::string()
+                                                                : "--indicator takes a packaging indicator from 1 to 9";
+}
+
 std::string setCopies(std::string_view value, ParseState& s)
 {
     return parseWhole(value, 1, kMaxCopies, s.request.copies)
@@ -269,6 +285,7 @@ constexpr ValueOption kValueOptions[] = {
         }},
     {"--first", "a value", false, setFirst},
     {"--copies", "a value", false, setCopies},
+    {"--indicator", "a value", false, setIndicator},
 };
 
 // An option that takes no value.
@@ -283,6 +300,8 @@ constexpr FlagOption kFlagOptions[] = {
     {"--family", [](ParseState& s) { s.family = true; }},
     {"--digits", [](ParseState& s) { s.digits = true; }},
     {"--outlines", [](ParseState& s) { s.request.outlines = true; }},
+    {"--transparent", [](ParseState& s) { s.request.transparent = true; }},
+    {"--gtin", [](ParseState& s) { s.gtin = true; }},
 };
 
 // --help and --version: what they print, or nothing for any other option.
@@ -342,8 +361,13 @@ std::string checkOutputs(const Request& request)
             return "--export makes images, not --digits";
         if (!request.batch && request.data.size() > 1)
             return "--export takes one DATA, or --batch";
-        if (!ImageFormatOfName(*request.exportPattern))
-            return "--export needs a file name ending in .bmp, .gif, .jpg or .png";
+        const std::optional<ImageFormat> format = ImageFormatOfName(*request.exportPattern);
+        if (!format)
+            return "--export needs a file name ending in .bmp, .gif, .jpg, .png, .svg, .eps or .pdf";
+        if (request.transparent && !IsVectorFormat(*format))
+            return "--transparent goes with --export to a .svg, .eps or .pdf file";
+    } else if (request.transparent) {
+        return "--transparent goes with --export to a .svg, .eps or .pdf file";
     }
     return {};
 }
@@ -376,12 +400,19 @@ std::string checkCombination(ParseState& state)
 {
     Request& request = state.request;
     if (state.family) {
-        if (state.digits || request.batch || request.sample || request.exportPattern || request.labels
+        if (state.digits || state.gtin || request.batch || request.sample || request.exportPattern || request.labels
             || !request.data.empty())
-            return "--family takes no DATA, --batch, --digits, --sample, --export or --labels";
+            return "--family takes no DATA, --batch, --digits, --gtin, --sample, --export or --labels";
         request.print = Print::Family;
         return {};
     }
+    if (state.gtin) {
+        if (state.digits || request.sample || request.exportPattern || request.labels || request.options.indicator)
+            return "--gtin takes no --digits, --indicator, --sample, --export or --labels";
+        request.print = Print::GtinCheck;
+    }
+    if (request.options.indicator && request.options.kind != BarcodeKind::Itf14)
+        return "--indicator goes with --type itf14";
     if (state.digits)
         request.print = Print::Digits;
     for (std::string problem : {checkOutputs(request), checkLabels(request)}) {

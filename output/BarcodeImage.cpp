@@ -165,6 +165,10 @@ ImageFormat ImageFormatForFilter(int filterIndex)
         return ImageFormat::Gif;
     case 3:
         return ImageFormat::Jpeg;
+    case 5:
+        return ImageFormat::Svg;
+    case 6:
+        return ImageFormat::Pdf;
     default:
         return ImageFormat::Png;
     }
@@ -186,6 +190,12 @@ QString ExtensionOf(ImageFormat format)
         return QStringLiteral("gif");
     case ImageFormat::Jpeg:
         return QStringLiteral("jpg");
+    case ImageFormat::Svg:
+        return QStringLiteral("svg");
+    case ImageFormat::Pdf:
+        return QStringLiteral("pdf");
+    case ImageFormat::Eps:
+        return QStringLiteral("eps");
     case ImageFormat::Png:
         break;
     }

@@ -70,12 +70,13 @@ QFont ExportFont(const QString& family, int pointSize, int dpi);
 // The text as drawn: leading blanks and control characters removed.
 QString TrimmedForExport(const QString& text);
 
-// The save dialog's filter index, 1 to 4; any other index means PNG.
+// The save dialog's filter index, 1 to 6 (BMP, GIF, JPEG, PNG, SVG, PDF);
+// any other index means PNG.
 ImageFormat ImageFormatForFilter(int filterIndex);
 int FilterForImageFormat(ImageFormat format);
-// By a file name's extension (.bmp .gif .jpg .jpeg .png, any case).
+// By a file name's extension (ImageFormatOfName).
 std::optional<ImageFormat> ImageFormatForFileName(const QString& fileName);
-QString ExtensionOf(ImageFormat format);  // "bmp", "gif", "jpg", "png"
+QString ExtensionOf(ImageFormat format);  // "bmp", "gif", "jpg", "png", "svg", "pdf", "eps"
 
 // Replaces the extension of the file name itself (after the last '/') with
 // extension, or appends it when the name has none.

@@ -25,5 +25,11 @@ std::optional<ImageFormat> ImageFormatOfName(std::string_view path)
         return ImageFormat::Jpeg;
     if (suffix == "png")
         return ImageFormat::Png;
+    if (suffix == "svg")
+        return ImageFormat::Svg;
+    if (suffix == "pdf")
+        return ImageFormat::Pdf;
+    if (suffix == "eps")
+        return ImageFormat::Eps;
     return std::nullopt;
 }
