@@ -17,7 +17,7 @@ packages=(
 # The word processor is the one scripts/run installs: its -nogui build conflicts
 # with it, and asking for that would take the user's Writer away.
 test_packages=(
-  libgtest-dev libzxing-dev libzbar-dev zbar-tools poppler-utils libreoffice-writer
+  libgtest-dev libzxing-dev libzbar-dev zbar-tools poppler-utils libreoffice-writer librsvg2-bin ghostscript
   xvfb xauth xdotool xclip imagemagick x11-utils openbox wmctrl man-db
 )
 
