@@ -19,6 +19,7 @@
 #include <csignal>
 #include <cstdio>
 #include <malloc.h>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -118,12 +119,15 @@ bool collectJobs(const Request& request, std::vector<ImageJob>& jobs, std::vecto
 class FileMaker {
 public:
     explicit FileMaker(const Request& request)
-        : m_family(QString::fromStdString(SelectFontFamily(request.options)))
-        , m_raster(ExportFont(m_family, request.options.pointSize, request.dpi), request.dpi)
-        , m_vector(m_family, request.options.pointSize)
-        , m_scale(ExportScaleFor(request.dpi))
+        : m_scale(ExportScaleFor(request.dpi))
         , m_transparent(request.transparent)
     {
+        // Only what the batch's extension asks for: vectors need no font list.
+        const QString family = QString::fromStdString(SelectFontFamily(request.options));
+        if (IsVectorFormat(ImageFormatOfName(*request.exportPattern).value_or(ImageFormat::Png)))
+            m_vector.emplace(family, request.options.pointSize);
+        else
+            m_raster.emplace(ExportFont(family, request.options.pointSize, request.dpi), request.dpi);
     }
 
     // The error, empty when the file is written.
@@ -133,17 +137,18 @@ public:
         const std::optional<ImageFormat> format = ImageFormatForFileName(path);
         if (!format)
             return QStringLiteral("%1 does not end in .bmp, .gif, .jpg, .png, .svg, .eps or .pdf").arg(path);
-        if (IsVectorFormat(*format))
-            return WriteVectorFile(m_vector.render(job.fontString, *format, m_transparent), path);
+        if (IsVectorFormat(*format) != m_vector.has_value())
+            return QStringLiteral("%1 is not of the type of the other files").arg(path);
+        if (m_vector)
+            return WriteVectorFile(m_vector->render(job.fontString, *format, m_transparent), path);
         const QImage image =
-            m_raster.render(TrimmedForExport(job.fontString), m_scale.left, m_scale.top, m_scale.bottom);
+            m_raster->render(TrimmedForExport(job.fontString), m_scale.left, m_scale.top, m_scale.bottom);
         return WriteBarcodeImage(image, path, *format);
     }
 
 private:
-    QString m_family;
-    BarcodeRenderer m_raster;
-    VectorRenderer m_vector;
+    std::optional<BarcodeRenderer> m_raster;
+    std::optional<VectorRenderer> m_vector;
     ExportScale m_scale;
     bool m_transparent;
 };
@@ -215,7 +220,8 @@ int main(int argc, char* argv[])
     // A command-line tool: no display needed, none used.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    loadBarcodeFonts();
+    // Each family is loaded when first used: an export needs one of them.
+    loadBarcodeFontsWhenUsed();
     if (request.labels)
         return MakeLabelSheets(request);
     return request.sample ? makeSample(request) : makeImages(request);

@@ -28,7 +28,7 @@ set(strivo_layers
   "settings = platform Qt6::Core"
   "label_templates = "
   "image_formats = "
-  "output = settings platform encoding label_templates image_formats Qt6::Widgets Qt6::PrintSupport GIF::GIF Fontconfig::Fontconfig"
+  "output = settings platform encoding label_templates image_formats Qt6::Widgets Qt6::PrintSupport GIF::GIF ZLIB::ZLIB Fontconfig::Fontconfig"
   "info = settings platform encoding Qt6::Widgets"
   "encode_command = encoding label_templates image_formats strivo_version Threads::Threads"
   "strivo_app = output info settings encoding platform Qt6::Widgets")

@@ -48,8 +48,11 @@ private:
         int width = 0;  // pixels, the glyph's reach left and right included
         int pad = 0;  // pixels left of the glyph's origin
         double advance = 0;
+        std::vector<bool> repeats;  // each row: the same as the one above
     };
     const Glyph& glyph(char16_t c);  // with m_mutex held
+    // Sets the glyph's row y, its left edge at x0, into the image row target.
+    static void blitRow(const Glyph& g, int x0, int y, uchar* target, int width, qsizetype bytesPerLine);
 
     QFont m_font;
     int m_dotsPerMeter = 0;

@@ -9,23 +9,27 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 
 namespace {
 
 constexpr double kMillimetresPerPoint = 25.4 / 72;
 
-// A coordinate to a thousandth of a point (a third of a micrometre), without
-// trailing zeros: exact enough for any printer, and short.
-void appendNumber(std::string& out, double value)
+// Coordinates are kept in whole thousandths of a point (a third of a
+// micrometre): exact enough for any printer, short, and free of drift when
+// a path is written relative to its previous point.
+long long thousandths(double points) { return std::llround(points * 1000); }
+
+void appendThousandths(std::string& out, long long value)
 {
-    long long thousandths = std::llround(value * 1000);
-    if (thousandths < 0) {
+    if (value < 0) {
         out += '-';
-        thousandths = -thousandths;
+        value = -value;
     }
     char buffer[32];
-    char* end = std::to_chars(buffer, buffer + sizeof buffer, thousandths / 1000).ptr;
-    if (int fraction = int(thousandths % 1000); fraction != 0) {
+    char* end = std::to_chars(buffer, buffer + sizeof buffer, value / 1000).ptr;
+    if (int fraction = int(value % 1000); fraction != 0) {
         *end++ = '.';
         for (int unit = 100; fraction != 0; unit /= 10) {
             *end++ = char('0' + fraction / unit);
@@ -35,122 +39,188 @@ void appendNumber(std::string& out, double value)
     out.append(buffer, end);
 }
 
-void appendPoint(std::string& out, double x, double y)
+void appendNumber(std::string& out, double points) { appendThousandths(out, thousandths(points)); }
+
+// SVG counts in thousandths of a point (its viewBox), in whole numbers.
+void appendWhole(std::string& out, long long value)
 {
-    appendNumber(out, x);
-    out += ' ';
-    appendNumber(out, y);
+    char buffer[32];
+    out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
-// The outline as path operators: SVG's prefix letters (y down) or the
-// postfix operators PostScript and PDF share through m, l, c and h (y up,
-// from the page height).
-struct PathSyntax {
-    bool svg;
-    double pageHeight;
+void appendWholePair(std::string& out, long long x, long long y)
+{
+    appendWhole(out, x);
+    out += ' ';
+    appendWhole(out, y);
+}
+
+void appendPair(std::string& out, long long x, long long y)
+{
+    appendThousandths(out, x);
+    out += ' ';
+    appendThousandths(out, y);
+}
+
+struct Point {
+    long long x;
+    long long y;  // y down
 };
 
-void appendNode(std::string& out, const PathSyntax& syntax, char type, const double* xy, int points)
+// One element of a glyph's outline: 'M', 'L' or 'C' with its points.
+struct Segment {
+    char type;
+    Point points[3];
+    int count;
+};
+
+std::vector<Segment> segmentsOf(const QPainterPath& path, double scale)
 {
-    static constexpr std::string_view kPostfix[] = {" m\n", " l\n", " c\n"};
-    const int which = type == 'M' ? 0 : type == 'L' ? 1 : 2;
-    if (syntax.svg) {
-        out += type;
-        for (int i = 0; i < points; ++i) {
-            appendPoint(out, xy[2 * i], xy[2 * i + 1]);
+    std::vector<Segment> segments;
+    for (int i = 0; i < path.elementCount();) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const bool curve = e.isCurveTo() && i + 2 < path.elementCount();
+        Segment s {e.isMoveTo() ? 'M' : curve ? 'C' : 'L', {}, curve ? 3 : 1};
+        for (int k = 0; k < s.count; ++k) {
+            const QPainterPath::Element p = path.elementAt(i + k);
+            s.points[k] = {thousandths(p.x * scale), thousandths(p.y * scale)};
+        }
+        segments.push_back(s);
+        i += s.count;
+    }
+    return segments;
+}
+
+// The font's outlines are quadratic; Qt hands them over as cubics. The
+// quadratic's control point, when the cubic is one within rounding.
+std::optional<Point> quadraticControl(Point from, const Segment& s)
+{
+    const Point c1 = s.points[0], c2 = s.points[1], to = s.points[2];
+    const long long x1 = from.x * 2 + (c1.x - from.x) * 3, y1 = from.y * 2 + (c1.y - from.y) * 3;  // twice
+    const long long x2 = to.x * 2 + (c2.x - to.x) * 3, y2 = to.y * 2 + (c2.y - to.y) * 3;
+    if (std::llabs(x1 - x2) > 4 || std::llabs(y1 - y2) > 4)
+        return std::nullopt;
+    return Point {(x1 + x2 + 2) / 4, (y1 + y2 + 2) / 4};
+}
+
+// A curve in the shortest SVG form: t when its control point mirrors the
+// last one (as TrueType's implied points make it), q for other quadratics.
+void appendCurve(std::string& out, Point current, const Segment& s, std::optional<Point>& lastControl)
+{
+    const Point to = s.points[2];
+    const std::optional<Point> control = quadraticControl(current, s);
+    if (!control) {
+        out += 'c';
+        for (int k = 0; k < 3; ++k) {
+            appendWholePair(out, s.points[k].x - current.x, s.points[k].y - current.y);
+            out += k < 2 ? " " : "";
+        }
+    } else if (lastControl && std::llabs(2 * current.x - lastControl->x - control->x) <= 1
+        && std::llabs(2 * current.y - lastControl->y - control->y) <= 1) {
+        out += 't';
+        appendWholePair(out, to.x - current.x, to.y - current.y);
+    } else {
+        out += 'q';
+        appendWholePair(out, control->x - current.x, control->y - current.y);
+        out += ' ';
+        appendWholePair(out, to.x - current.x, to.y - current.y);
+    }
+    lastControl = control;
+}
+
+// SVG after the first move: relative steps, h and v where they do, and no
+// line back to where Z returns anyway.
+std::string svgTail(const std::vector<Segment>& segments)
+{
+    std::string out;
+    Point start {}, current {};
+    std::optional<Point> lastControl;  // of the curve just written
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        const Segment& s = segments[i];
+        const Point to = s.points[s.count - 1];
+        const bool closes = i + 1 == segments.size() || segments[i + 1].type == 'M';
+        if (s.type == 'M') {
+            if (i > 0) {
+                out += "Zm";
+                appendWholePair(out, to.x - start.x, to.y - start.y);
+            }
+            start = current = to;
+            lastControl.reset();
+            continue;
+        }
+        if (s.type == 'C') {
+            appendCurve(out, current, s, lastControl);
+            current = to;
+            continue;
+        }
+        lastControl.reset();
+        if (closes && to.x == start.x && to.y == start.y)
+            continue;
+        if (to.y == current.y) {
+            out += 'h';
+            appendWhole(out, to.x - current.x);
+        } else if (to.x == current.x) {
+            out += 'v';
+            appendWhole(out, to.y - current.y);
+        } else {
+            out += 'l';
+            appendWholePair(out, to.x - current.x, to.y - current.y);
+        }
+        current = to;
+    }
+    if (!segments.empty())
+        out += 'Z';
+    return out;
+}
+
+// PostScript and PDF share m, l, c and h (the EPS defines them); y up.
+std::string postfixPath(const std::vector<Segment>& segments)
+{
+    std::string out;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        const Segment& s = segments[i];
+        if (s.type == 'M' && i > 0)
+            out += "h\n";
+        for (int k = 0; k < s.count; ++k) {
+            appendPair(out, s.points[k].x, -s.points[k].y);
             out += ' ';
         }
-        return;
+        out += s.type == 'M' ? "m\n" : s.type == 'L' ? "l\n" : "c\n";
     }
-    for (int i = 0; i < points; ++i) {
-        if (i)
-            out += ' ';
-        appendPoint(out, xy[2 * i], syntax.pageHeight - xy[2 * i + 1]);
-    }
-    out += kPostfix[which];
-}
-
-std::string svgFile(double width, double height, bool transparent, const std::string& path)
-{
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"";
-    appendNumber(out, width * kMillimetresPerPoint);
-    out += "mm\" height=\"";
-    appendNumber(out, height * kMillimetresPerPoint);
-    out += "mm\" viewBox=\"0 0 ";
-    appendPoint(out, width, height);
-    out += "\">\n";
-    if (!transparent) {
-        out += "<rect width=\"";
-        appendNumber(out, width);
-        out += "\" height=\"";
-        appendNumber(out, height);
-        out += "\" fill=\"#fff\"/>\n";
-    }
-    out += "<path fill=\"#000\" d=\"" + path + "\"/>\n</svg>\n";
+    if (!segments.empty())
+        out += "h\n";
     return out;
 }
 
-std::string epsFile(double width, double height, bool transparent, const std::string& path)
+void appendSize(std::string& out, double width, double height)
 {
-    char box[160];
-    std::snprintf(box, sizeof box, "%%%%BoundingBox: 0 0 %d %d\n%%%%HiResBoundingBox: 0 0 %.3f %.3f\n",
-        int(std::ceil(width - 1e-6)), int(std::ceil(height - 1e-6)), width, height);
-    std::string out = "%!PS-Adobe-3.0 EPSF-3.0\n";
-    out += box;
-    out += "%%Creator: Strivo\n%%LanguageLevel: 2\n%%EndComments\n"
-           "save\n"
-           // Ghostscript widens every fill by a fraction of a pixel unless told
-           // not to, which at 300 dpi makes a narrow bar a twentieth too wide.
-           "/.setfilladjust2 where { pop 0 0 .setfilladjust2 } if\n"
-           "/m {moveto} bind def /l {lineto} bind def /c {curveto} bind def /h {closepath} bind def\n";
-    if (!transparent) {
-        out += "1 setgray 0 0 ";
-        appendPoint(out, width, height);
-        out += " rectfill\n";
-    }
-    out += "0 setgray\nnewpath\n" + path + "fill\nrestore\nshowpage\n%%EOF\n";
-    return out;
+    appendNumber(out, width);
+    out += ' ';
+    appendNumber(out, height);
 }
 
-std::string pdfFile(double width, double height, bool transparent, const std::string& path)
-{
-    std::string content;
-    if (!transparent) {
-        content += "1 g 0 0 ";
-        appendPoint(content, width, height);
-        content += " re f\n";
-    }
-    content += "0 g\n" + path + "f\n";
+}  // namespace
 
-    std::string out = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
-    std::vector<std::size_t> offsets;
-    const auto object = [&](const std::string& body) {
-        offsets.push_back(out.size());
-        out += std::to_string(offsets.size()) + " 0 obj\n" + body + "\nendobj\n";
-    };
-    object("<< /Type /Catalog /Pages 2 0 R >>");
-    object("<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
-    std::string size;
-    appendPoint(size, width, height);
-    object("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + size + "] /Resources << >> /Contents 4 0 R >>");
-    object("<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "endstream");
-    const std::size_t xref = out.size();
-    out += "xref\n0 " + std::to_string(offsets.size() + 1) + "\n0000000000 65535 f \n";
-    for (std::size_t offset : offsets) {
-        char entry[32];
-        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
-        out += entry;
+namespace {
+
+// The program's own file of the family, read directly: a vector file needs
+// its outlines only, and the desktop's font list is slow to start. The font
+// the window uses where the file is not found.
+QRawFont rawFontOf(const QString& family)
+{
+    QFile file(barcodeFontFolder() + u'/' + QString(family).remove(u' ') + QStringLiteral("-Regular.ttf"));
+    if (file.open(QIODevice::ReadOnly)) {
+        const QRawFont raw(file.readAll(), 12, QFont::PreferNoHinting);
+        if (raw.isValid() && raw.familyName() == family)
+            return raw;
     }
-    out += "trailer\n<< /Size " + std::to_string(offsets.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
-        + std::to_string(xref) + "\n%%EOF\n";
-    return out;
+    return QRawFont::fromFont(barcodeFont(family, 12));
 }
 
 }  // namespace
 
 VectorRenderer::VectorRenderer(const QString& family, int pointSize)
-    : m_font(QRawFont::fromFont(barcodeFont(family, 12)))
+    : m_font(rawFontOf(family))
 {
     // At one pixel a font unit the outlines come out exact; they are scaled
     // to points as they are read.
@@ -168,13 +238,13 @@ const VectorRenderer::Glyph& VectorRenderer::glyph(char16_t c)
     Glyph g;
     const QList<quint32> indexes = m_font.glyphIndexesForString(QString(QChar(c)));
     if (!indexes.isEmpty()) {
-        const QPainterPath path = m_font.pathForGlyph(indexes.first());
-        g.nodes.reserve(std::size_t(path.elementCount()));
-        for (int i = 0; i < path.elementCount(); ++i) {
-            const QPainterPath::Element e = path.elementAt(i);
-            const char type = e.isMoveTo() ? 'M' : e.isLineTo() ? 'L' : e.isCurveTo() ? 'C' : 'D';
-            g.nodes.push_back({type, e.x * m_scale, e.y * m_scale});
+        const std::vector<Segment> segments = segmentsOf(m_font.pathForGlyph(indexes.first()), m_scale);
+        if (!segments.empty()) {
+            g.startX = segments.front().points[0].x;
+            g.startY = segments.front().points[0].y;
         }
+        g.svgTail = svgTail(segments);
+        g.postfix = postfixPath(segments);
         const QList<QPointF> advances = m_font.advancesForGlyphIndexes(indexes, QRawFont::UseDesignMetrics);
         g.advance = advances.isEmpty() ? 0 : advances.first().x() * m_scale;
     }
@@ -189,58 +259,135 @@ std::vector<VectorRenderer::Placed> VectorRenderer::layout(const QString& text, 
     std::lock_guard lock(m_mutex);
     for (QChar c : text) {
         const Glyph& g = glyph(c.unicode());
-        placed.push_back({&g, pen});
+        if (!g.postfix.empty())
+            placed.push_back({&g, pen});
         pen += g.advance;
     }
     width = pen + 2 * kVectorLeftMargin;  // the right margin is twice the left one
     return placed;
 }
 
-double VectorRenderer::widthOf(const QString& text)
+std::string VectorRenderer::svgFile(const std::vector<Placed>& placed, double width, bool transparent) const
 {
-    double width = 0;
-    layout(TrimmedForExport(text), width);
-    return width;
+    const double height = this->height();
+    std::string out;
+    out.reserve(400 + placed.size() * (placed.empty() ? 0 : placed.front().glyph->svgTail.size() + 24));
+    out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"";
+    appendNumber(out, width * kMillimetresPerPoint);
+    out += "mm\" height=\"";
+    appendNumber(out, height * kMillimetresPerPoint);
+    out += "mm\" viewBox=\"0 0 ";
+    appendWholePair(out, thousandths(width), thousandths(height));
+    out += "\">\n";
+    if (!transparent) {
+        out += "<rect width=\"";
+        appendWhole(out, thousandths(width));
+        out += "\" height=\"";
+        appendWhole(out, thousandths(height));
+        out += "\" fill=\"#fff\"/>\n";
+    }
+    out += "<path fill=\"#000\" d=\"";
+    const long long baseline = thousandths(kVectorTopMargin + m_ascent);
+    for (const Placed& p : placed) {
+        out += 'M';
+        appendWholePair(out, thousandths(p.x) + p.glyph->startX, baseline + p.glyph->startY);
+        out += p.glyph->svgTail;
+    }
+    out += "\"/>\n</svg>\n";
+    return out;
+}
+
+// The glyphs for PostScript and PDF, each moved to its place by open, which
+// gets the origin, and finished by close.
+std::string VectorRenderer::postfixBody(
+    const std::vector<Placed>& placed, std::string_view open, std::string_view close) const
+{
+    std::string out;
+    const long long baseline = thousandths(height() - kVectorTopMargin - m_ascent);
+    for (const Placed& p : placed) {
+        out += open.substr(0, open.find('%'));
+        appendPair(out, thousandths(p.x), baseline);
+        out += open.substr(open.find('%') + 1);
+        out += p.glyph->postfix;
+        out += close;
+    }
+    return out;
+}
+
+std::string VectorRenderer::epsFile(const std::vector<Placed>& placed, double width, bool transparent) const
+{
+    const double height = this->height();
+    char box[160];
+    std::snprintf(box, sizeof box, "%%%%BoundingBox: 0 0 %d %d\n%%%%HiResBoundingBox: 0 0 %.3f %.3f\n",
+        int(std::ceil(width - 1e-6)), int(std::ceil(height - 1e-6)), width, height);
+    std::string out = "%!PS-Adobe-3.0 EPSF-3.0\n";
+    out += box;
+    out += "%%Creator: Strivo\n%%LanguageLevel: 2\n%%EndComments\n"
+           "save\n"
+           // Ghostscript widens every fill by a fraction of a pixel unless told
+           // not to, which at 300 dpi makes a narrow bar a twentieth too wide.
+           "/.setfilladjust2 where { pop 0 0 .setfilladjust2 } if\n"
+           "/m {moveto} bind def /l {lineto} bind def /c {curveto} bind def /h {closepath} bind def\n";
+    if (!transparent) {
+        out += "1 setgray 0 0 ";
+        appendSize(out, width, height);
+        out += " rectfill\n";
+    }
+    out += "0 setgray\n";
+    out += postfixBody(placed, "gsave % translate newpath\n", "fill grestore\n");
+    out += "restore\nshowpage\n%%EOF\n";
+    return out;
+}
+
+std::string VectorRenderer::pdfFile(const std::vector<Placed>& placed, double width, bool transparent) const
+{
+    std::string content;
+    if (!transparent) {
+        content += "1 g 0 0 ";
+        appendSize(content, width, height());
+        content += " re f\n";
+    }
+    content += "0 g\n" + postfixBody(placed, "q 1 0 0 1 % cm\n", "f Q\n");
+
+    std::string out = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
+    std::vector<std::size_t> offsets;
+    const auto object = [&](std::string_view body) {
+        offsets.push_back(out.size());
+        out += std::to_string(offsets.size()) + " 0 obj\n";
+        out += body;
+        out += "\nendobj\n";
+    };
+    object("<< /Type /Catalog /Pages 2 0 R >>");
+    object("<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
+    std::string size;
+    appendSize(size, width, height());
+    object("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + size + "] /Resources << >> /Contents 4 0 R >>");
+    object("<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "endstream");
+    const std::size_t xref = out.size();
+    out += "xref\n0 " + std::to_string(offsets.size() + 1) + "\n0000000000 65535 f \n";
+    for (std::size_t offset : offsets) {
+        char entry[32];
+        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
+        out += entry;
+    }
+    out += "trailer\n<< /Size " + std::to_string(offsets.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
+        + std::to_string(xref) + "\n%%EOF\n";
+    return out;
 }
 
 std::string VectorRenderer::render(const QString& text, ImageFormat format, bool transparent)
 {
     double width = 0;
     const std::vector<Placed> placed = layout(TrimmedForExport(text), width);
-    const double pageHeight = height();
-    const PathSyntax syntax {format == ImageFormat::Svg, pageHeight};
-    const std::string_view close = syntax.svg ? "Z" : "h\n";
-    const double baseline = kVectorTopMargin + m_ascent;
-    std::string path;
-    path.reserve(placed.size() * 600);
-    for (const Placed& p : placed) {
-        const std::vector<Node>& nodes = p.glyph->nodes;
-        for (std::size_t i = 0; i < nodes.size();) {
-            if (nodes[i].type == 'M' && i > 0)
-                path += close;
-            const int points = nodes[i].type == 'C' && i + 2 < nodes.size() ? 3 : 1;
-            double xy[6];
-            for (int k = 0; k < points; ++k) {
-                xy[2 * k] = p.x + nodes[i + std::size_t(k)].x;
-                xy[2 * k + 1] = baseline + nodes[i + std::size_t(k)].y;
-            }
-            appendNode(path, syntax, nodes[i].type == 'D' ? 'L' : nodes[i].type, xy, points);
-            i += std::size_t(points);
-        }
-        if (!nodes.empty())
-            path += close;
-    }
-    if (syntax.svg)
-        return svgFile(width, pageHeight, transparent, path);
-    return format == ImageFormat::Eps ? epsFile(width, pageHeight, transparent, path)
-                                      : pdfFile(width, pageHeight, transparent, path);
+    if (format == ImageFormat::Svg)
+        return svgFile(placed, width, transparent);
+    return format == ImageFormat::Eps ? epsFile(placed, width, transparent) : pdfFile(placed, width, transparent);
 }
 
 QString WriteVectorFile(const std::string& bytes, const QString& path)
 {
-    if (QFileInfo(path).isDir())
-        return QStringLiteral("Unable to write to %1: it is a folder").arg(path);
-    AtomicFile file(path);
+    AtomicFile file(path, AtomicFile::NewName::InPlace);
     if (!file.open())
         return file.error();
     if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))

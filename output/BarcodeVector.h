@@ -7,6 +7,7 @@
 
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -21,7 +22,8 @@ inline constexpr double kVectorTopMargin = 2.4;
 inline constexpr double kVectorBottomMargin = 2.4;
 
 // Writes vector files of texts in one barcode family and size, from a cache
-// of each glyph's outline. Safe to use from several threads.
+// of each glyph's outline already written out. Safe to use from several
+// threads.
 class VectorRenderer {
 public:
     VectorRenderer(const QString& family, int pointSize);
@@ -30,19 +32,18 @@ public:
     // dropped) in a vector format; transparent leaves out the white ground.
     std::string render(const QString& text, ImageFormat format, bool transparent);
 
-    // The page size in points of the text's file.
-    double widthOf(const QString& text);
     double height() const { return kVectorTopMargin + m_ascent + m_descent + kVectorBottomMargin; }
 
 private:
-    // One point of an outline, in points from the glyph's origin, y down.
-    struct Node {
-        char type;  // 'M' move, 'L' line, 'C' the first of a curve's three points
-        double x;
-        double y;
-    };
+    // A glyph's outline in thousandths of a point from its origin, written
+    // out once: for SVG from its first point on, relative, so that one move
+    // to that point places it; for PostScript and PDF in its own coordinates
+    // (y up), placed by a translation.
     struct Glyph {
-        std::vector<Node> nodes;
+        long long startX = 0;
+        long long startY = 0;  // y down
+        std::string svgTail;
+        std::string postfix;
         double advance = 0;
     };
     struct Placed {
@@ -51,6 +52,10 @@ private:
     };
     std::vector<Placed> layout(const QString& text, double& width);  // takes m_mutex
     const Glyph& glyph(char16_t c);  // with m_mutex held
+    std::string svgFile(const std::vector<Placed>& placed, double width, bool transparent) const;
+    std::string epsFile(const std::vector<Placed>& placed, double width, bool transparent) const;
+    std::string pdfFile(const std::vector<Placed>& placed, double width, bool transparent) const;
+    std::string postfixBody(const std::vector<Placed>& placed, std::string_view open, std::string_view close) const;
 
     QRawFont m_font;
     double m_scale = 1;  // points a font unit

@@ -6,7 +6,7 @@ build="$root/build"
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev libgl-dev libgif-dev libfontconfig-dev
+  qt6-base-dev libgl-dev libgif-dev zlib1g-dev libfontconfig-dev
   libbenchmark-dev
   fontconfig fonts-liberation
   python3-fonttools fonts-ocr-b
