@@ -6,6 +6,8 @@
 
 #include <QPainterPath>
 
+#include <zlib.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -363,7 +365,18 @@ std::string VectorRenderer::pdfFile(const std::vector<Placed>& placed, double wi
     std::string size;
     appendSize(size, width, height());
     object("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + size + "] /Resources << >> /Contents 4 0 R >>");
-    object("<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "endstream");
+    // Deflated, as PDF writers do: the outlines' numbers pack to a third.
+    std::string packed(compressBound(uLong(content.size())), '\0');
+    uLongf packedSize = uLongf(packed.size());
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(content.data()),
+            uLong(content.size()), 6)
+        == Z_OK) {
+        packed.resize(packedSize);
+        object("<< /Length " + std::to_string(packed.size()) + " /Filter /FlateDecode >>\nstream\n" + packed
+            + "\nendstream");
+    } else {
+        object("<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "endstream");
+    }
     const std::size_t xref = out.size();
     out += "xref\n0 " + std::to_string(offsets.size() + 1) + "\n0000000000 65535 f \n";
     for (std::size_t offset : offsets) {

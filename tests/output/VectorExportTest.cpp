@@ -11,8 +11,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -166,6 +168,22 @@ const FileFacts kFacts[] = {
     {"pdf", R"(/MediaBox \[0 0 ([0-9.]+) )", 1, " re f"},
 };
 
+// The file's text, a PDF's deflated content stream inflated in place.
+QByteArray readable(QByteArray bytes)
+{
+    const qsizetype start = bytes.indexOf("/FlateDecode >>\nstream\n");
+    const qsizetype end = bytes.indexOf("\nendstream");
+    if (start < 0 || end < start)
+        return bytes;
+    const qsizetype from = start + qsizetype(std::strlen("/FlateDecode >>\nstream\n"));
+    std::vector<Bytef> inflated(std::size_t(end - from) * 50);
+    uLongf size = uLongf(inflated.size());
+    if (uncompress(inflated.data(), &size, reinterpret_cast<const Bytef*>(bytes.constData() + from), uLong(end - from))
+        != Z_OK)
+        return bytes;
+    return bytes.replace(from, end - from, QByteArray(reinterpret_cast<const char*>(inflated.data()), qsizetype(size)));
+}
+
 class VectorFile : public ::testing::TestWithParam<FileFacts> { };
 
 TEST_P(VectorFile, HasItsRealSizeNoFontNoTextAndAnOptionalGround)
@@ -181,7 +199,7 @@ TEST_P(VectorFile, HasItsRealSizeNoFontNoTextAndAnOptionalGround)
         ASSERT_EQ(run(QStringLiteral(STRIVO_ENCODE), arguments), QString());
         QFile in(file);
         ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-        const QString text = QString::fromLatin1(in.readAll());
+        const QString text = QString::fromLatin1(readable(in.readAll()));
         const QRegularExpressionMatch size = QRegularExpression(QString::fromLatin1(facts.size)).match(text);
         ASSERT_TRUE(size.hasMatch()) << text.left(400).toStdString();
         EXPECT_NEAR(size.captured(1).toDouble() * facts.unit, pageWidth(kind, 48), 0.01);
