@@ -146,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EncodeCommandTest, testing::ValuesIn(kCases), [](const auto& info) { return std::string(info.param.name); });
 
 // GS1's worked check digit examples: 629104150021 -> 3 (GS1 Hong Kong's
-// calculator page, as in the GS1 General Specifications), 890400021003 -> 7
-// (GS1 India) and 730001100001 -> 7 (GS1 Sweden); 4006381333931 and the
+// check digit calculator page), 890400021003 -> 7 (GS1 India's check digit
+// page) and 730001100001 -> 7 (GS1 Sweden's); 4006381333931 and the
 // UPC-A 036000291452 and EAN-8 96385074 are printed GTINs. Each ITF-14 was
 // worked by hand: the indicator, the GTIN without its check digit padded to
 // 12, then 3 x the odd places + the even places, up to a multiple of 10.
