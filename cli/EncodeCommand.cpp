@@ -71,23 +71,21 @@ public:
     // Room to filter n bytes into, and the check digit.
     char* digitRoom(std::size_t n)
     {
-        if (m_digits.size() < n + 1)
-            m_digits.resize(n + 1);
+        if (m_digits.size() < std::max(n + 1, kGtinRoom))
+            m_digits.resize(std::max(n + 1, kGtinRoom));
         return m_digits.data();
     }
 
     // Encodes the count digits filtered into digitRoom.
     std::string_view encodeDigits(std::size_t count, OutputBuffer& output)
     {
+        if (m_request.print == Print::GtinCheck)
+            return checkGtin(count, output);
         // Each font character takes at most two bytes of UTF-8; guards add six.
         char* const start = output.room(count + 16);
         char* out = start;
-        const std::string_view error = EncodeDigitsWith(m_digits.data(), count, m_request.options, [&out](char16_t c) {
-            const bool ascii = c < 0x80;
-            out[0] = static_cast<char>(ascii ? c : 0xC0 | (c >> 6));
-            out[1] = static_cast<char>(0x80 | (c & 0x3F));
-            out += ascii ? 1 : 2;
-        });
+        const std::string_view error = EncodeDigitsWith(
+            m_digits.data(), count, m_request.options, [&out](char16_t c) { out = WriteUtf8Char(c, out); });
         if (!error.empty())
             out = start;
         else if (m_request.print == Print::Digits)
@@ -97,6 +95,17 @@ public:
     }
 
 private:
+    // The GTIN's check digit when it is right; a failed one gives an empty line.
+    std::string_view checkGtin(std::size_t count, OutputBuffer& output)
+    {
+        char* out = output.room(2);
+        const std::string_view error = CheckGtin(std::string_view(m_digits.data(), count));
+        if (error.empty())
+            *out++ = m_digits[count - 1];
+        output.lineDone(out);
+        return error;
+    }
+
     const Request& m_request;
     std::vector<char> m_digits;
 };
@@ -176,75 +185,106 @@ private:
     std::thread m_thread;  // last, so that it starts after the semaphores exist
 };
 
+// A batch run: reads whole lines in blocks, encodes each block (a large one
+// in two halves side by side) and writes its output and errors in order.
+class BatchRun {
+public:
+    BatchRun(const Request& request, std::FILE* out, std::FILE* err)
+        : m_out(out)
+        , m_err(err)
+        , m_first(request)
+        , m_second(request)
+    {
+    }
+
+    // Encodes every line of file; returns the read errno, 0 when it read to the end.
+    int encodeFile(std::FILE* file)
+    {
+        std::vector<char> block;
+        std::size_t readSize = kFirstRead;
+        std::size_t kept = 0;  // bytes of a line not ended in the previous read
+        while (!m_writeErrno) {
+            if (block.size() - kept < readSize)
+                block.resize(kept + readSize);  // also makes room for a line longer than a block
+            const std::size_t got = std::fread(block.data() + kept, 1, readSize, file);
+            if (got == 0)
+                break;
+            if (got == readSize && readSize < kReadBlock)
+                readSize *= 2;
+            const std::string_view text(block.data(), kept + got);
+            const std::size_t lastNewline = text.rfind('\n');
+            if (lastNewline == std::string_view::npos) {
+                kept = text.size();
+                continue;
+            }
+            encodeBlock(text.substr(0, lastNewline + 1));
+            kept = text.size() - lastNewline - 1;
+            std::copy(block.begin() + std::ptrdiff_t(lastNewline + 1), block.begin() + std::ptrdiff_t(text.size()),
+                block.begin());
+        }
+        const int readErrno = std::ferror(file) ? errno : 0;
+        if (kept > 0 && !m_writeErrno)
+            encodeBlock(std::string_view(block.data(), kept));  // the last line has no newline
+        return readErrno;
+    }
+
+    int status() const { return m_status; }
+    int writeErrno() const { return m_writeErrno; }
+
+private:
+    // Encodes whole lines; a large block is split at a line end and its two
+    // halves encoded side by side.
+    void encodeBlock(std::string_view lines)
+    {
+        const std::size_t middle = lines.size() / 2;
+        const std::size_t cut = lines.size() >= kParallelBlock ? lines.find('\n', middle) : std::string_view::npos;
+        if (cut == std::string_view::npos || cut + 1 == lines.size()) {
+            m_first.encodeLines(lines);
+            finish(m_first);
+            return;
+        }
+        if (!m_helper)
+            m_helper.emplace();
+        m_helper->start([this, lines, cut] { m_second.encodeLines(lines.substr(cut + 1)); });
+        m_first.encodeLines(lines.substr(0, cut + 1));
+        m_helper->wait();
+        finish(m_first);
+        finish(m_second);
+    }
+
+    void finish(BatchPart& part)
+    {
+        for (const auto& [line, error] : part.errors)
+            m_status = ReportItemError(m_err, "line", m_linesDone + line + 1, error);
+        m_linesDone += part.lines;
+        if (const int failed = part.output.writeTo(m_out); failed && !m_writeErrno)
+            m_writeErrno = failed;  // the first failed write ends the batch
+    }
+
+    std::FILE* m_out;
+    std::FILE* m_err;
+    int m_status = 0;
+    int m_writeErrno = 0;
+    std::size_t m_linesDone = 0;
+    BatchPart m_first;
+    BatchPart m_second;
+    std::optional<HelperThread> m_helper;  // last: it joins before the parts go
+};
+
 int runBatch(const Request& request, std::FILE* in, std::FILE* out, std::FILE* err)
 {
     const std::string& name = *request.batch;
     std::FILE* const file = OpenBatch(name, in, err);
     if (!file)
         return 1;
-
-    int status = 0;
-    int writeErrno = 0;  // the first failed write ends the batch
-    std::size_t linesDone = 0;
-    BatchPart first(request);
-    BatchPart second(request);
-    const auto finish = [&](BatchPart& part) {
-        for (const auto& [line, error] : part.errors)
-            status = ReportItemError(err, "line", linesDone + line + 1, error);
-        linesDone += part.lines;
-        if (const int failed = part.output.writeTo(out); failed && !writeErrno)
-            writeErrno = failed;
-    };
-    std::optional<HelperThread> helper;
-    // Encodes whole lines; a large block is split at a line end and its two
-    // halves encoded side by side.
-    const auto encodeBlock = [&](std::string_view lines) {
-        const std::size_t middle = lines.size() / 2;
-        const std::size_t cut = lines.size() >= kParallelBlock ? lines.find('\n', middle) : std::string_view::npos;
-        if (cut == std::string_view::npos || cut + 1 == lines.size()) {
-            first.encodeLines(lines);
-            finish(first);
-            return;
-        }
-        if (!helper)
-            helper.emplace();
-        helper->start([&] { second.encodeLines(lines.substr(cut + 1)); });
-        first.encodeLines(lines.substr(0, cut + 1));
-        helper->wait();
-        finish(first);
-        finish(second);
-    };
-
-    std::vector<char> block;
-    std::size_t readSize = kFirstRead;
-    std::size_t kept = 0;  // bytes of a line not ended in the previous read
-    while (!writeErrno) {
-        if (block.size() - kept < readSize)
-            block.resize(kept + readSize);  // also makes room for a line longer than a block
-        const std::size_t got = std::fread(block.data() + kept, 1, readSize, file);
-        if (got == 0)
-            break;
-        if (got == readSize && readSize < kReadBlock)
-            readSize *= 2;
-        const std::string_view text(block.data(), kept + got);
-        const std::size_t lastNewline = text.rfind('\n');
-        if (lastNewline == std::string_view::npos) {
-            kept = text.size();
-            continue;
-        }
-        encodeBlock(text.substr(0, lastNewline + 1));
-        kept = text.size() - lastNewline - 1;
-        std::copy(block.begin() + std::ptrdiff_t(lastNewline + 1), block.begin() + std::ptrdiff_t(text.size()),
-            block.begin());
-    }
-    const int readErrno = std::ferror(file) ? errno : 0;
-    if (kept > 0 && !writeErrno)
-        encodeBlock(std::string_view(block.data(), kept));  // the last line has no newline
+    BatchRun run(request, out, err);
+    const int readErrno = run.encodeFile(file);
     if (file != in)
         std::fclose(file);
+    int status = run.status();
     if (readErrno)
         status = ReportFileError(err, "read", name, readErrno);
-    return FinishOutput(out, err, writeErrno) | status;
+    return FinishOutput(out, err, run.writeErrno()) | status;
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "cli/EncodeRequest.h"
 
 #include "encoding/FontSelection.h"
+#include "output/ImageFormat.h"
 #include "output/LabelTemplates.h"
 
 #include "StrivoVersion.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -18,7 +18,9 @@ constexpr std::string_view kUsage =
     "       strivo-encode [OPTIONS] --batch FILE\n"
     "       strivo-encode [OPTIONS] --family\n"
     "       strivo-encode [OPTIONS] [--paper letter|a4] --sample FILE.pdf DATA\n"
-    "       strivo-encode [OPTIONS] [--dpi N] [--points N] --export FILE (DATA | --batch LIST)\n"
+    "       strivo-encode [OPTIONS] [--dpi N] [--points N] [--transparent] --export FILE\n"
+    "                     (DATA | --batch LIST)\n"
+    "       strivo-encode --gtin (DATA... | --batch LIST)\n"
     "       strivo-encode [OPTIONS] [--points N] [--first N] [--copies N] [--outlines]\n"
     "                     --labels STOCK --sheet FILE (DATA... | --batch LIST)\n";
 
@@ -30,16 +32,23 @@ constexpr std::string_view kHelp =
     "  --type standard|human|itf14  kind of barcode (default standard)\n"
     "  --bearer                     bearer bars; for itf14 the closed box\n"
     "  --checksum                   add the modulo 10 check digit (itf14 always has one)\n"
+    "  --indicator D                with itf14: DATA is a GTIN-13, -12 or -8 with its check\n"
+    "                               digit; the ITF-14 is D (1 to 8, 9 variable measure),\n"
+    "                               the GTIN without its check digit padded to 12, and\n"
+    "                               a new check digit\n"
+    "  --gtin                       check a GTIN-8, -12, -13 or -14 and print its check digit\n"
     "  --height b|c|d|e|f           bar height letter, b shortest (default d)\n"
     "  --family                     print the font family for the options (no DATA)\n"
     "  --digits                     print the encoded digits instead of the font string\n"
     "  --batch FILE                 encode each line of FILE (- for standard input)\n"
     "  --sample FILE.pdf            write the sample page of DATA: six sizes of the barcode\n"
     "  --paper letter|a4            paper of the sample page (default letter)\n"
-    "  --export FILE                write the barcode as an image: .bmp, .gif, .jpg or .png;\n"
+    "  --export FILE                write the barcode as an image: .bmp, .gif, .jpg or .png,\n"
+    "                               or as vectors that need no font: .svg, .eps or .pdf;\n"
     "                               with --batch, %n in FILE is the line number (00001)\n"
     "                               and %d the encoded digits\n"
-    "  --dpi 300|600|900|1200       image resolution (default 600)\n"
+    "  --dpi 300|600|900|1200       image resolution (default 600); vectors have none\n"
+    "  --transparent                vector files without their white ground\n"
     "  --points N                   point size the image is scaled from (default 24);\n"
     "                               on labels, the size of every barcode (default the\n"
     "                               largest that fits each label)\n"
@@ -106,19 +115,6 @@ bool parseWhole(std::string_view value, int low, int high, int& result)
     return true;
 }
 
-// The file name's extension in lower case, without its dot; empty if none.
-std::string suffixOf(std::string_view path)
-{
-    const std::size_t slash = path.rfind('/');
-    const std::size_t dot = path.rfind('.');
-    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
-        return {};
-    std::string suffix(path.substr(dot + 1));
-    for (char& c : suffix)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return suffix;
-}
-
 ParsedRequest usage(std::FILE* err, const std::string& problem) { return {std::nullopt, UsageError(err, problem)}; }
 
 }  // namespace
@@ -169,189 +165,288 @@ int FinishOutput(std::FILE* out, std::FILE* err, int failedErrno)
     return 1;
 }
 
-ParsedRequest ParseEncodeRequest(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
-{
+namespace {
+
+// What the options have set so far.
+struct ParseState {
     Request request;
     bool family = false;
     bool digits = false;
-    bool optionsEnded = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-            request.data.push_back(arg);
-            continue;
-        }
-        if (arg == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        std::string_view name = arg;
-        std::string_view value;
-        bool hasValue = false;
-        if (const std::size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
-            name = arg.substr(0, eq);
-            value = arg.substr(eq + 1);
-            hasValue = true;
-        }
-        const auto takeValue = [&]() -> bool {
-            if (hasValue)
-                return true;
-            if (i + 1 >= argc)
-                return false;
-            value = argv[++i];
-            return true;
-        };
-        const auto needs = [&](const char* what) { return usage(err, std::string(name) + " needs " + what); };
+    bool gtin = false;
+};
 
-        if (name == "--help") {
-            std::fprintf(out, "%.*s\n%.*s", int(kUsage.size()), kUsage.data(), int(kHelp.size()), kHelp.data());
-            return {std::nullopt, FinishOutput(out, err)};
-        }
-        if (name == "--version") {
-            std::fprintf(out, "strivo-encode %s\n", kVersion);
-            return {std::nullopt, FinishOutput(out, err)};
-        }
-        if (name == "--type") {
-            if (!takeValue())
-                return needs("a value");
-            if (!parseType(value, request.options.kind))
-                return usage(err, "unknown --type '" + std::string(value) + "' (standard, human or itf14)");
-        } else if (name == "--height") {
-            if (!takeValue())
-                return needs("a value");
-            if (!parseHeight(value, request.options.height))
-                return usage(err, "unknown --height '" + std::string(value) + "' (b, c, d, e or f)");
-        } else if (name == "--batch") {
-            if (!takeValue())
-                return needs("a file name");
-            request.batch = std::string(value);
-        } else if (name == "--sample") {
-            if (!takeValue() || value.empty())
-                return needs("a PDF file name");
-            request.sample = std::string(value);
-        } else if (name == "--paper") {
-            if (!takeValue())
-                return needs("a value");
-            if (value != "letter" && value != "a4")
-                return usage(err, "unknown --paper '" + std::string(value) + "' (letter or a4)");
-            request.paper = std::string(value);
-        } else if (name == "--export") {
-            if (!takeValue() || value.empty())
-                return needs("an image file name");
-            request.exportPattern = std::string(value);
-        } else if (name == "--dpi") {
-            if (!takeValue())
-                return needs("a value");
-            if (value != "300" && value != "600" && value != "900" && value != "1200")
-                return usage(err, "unknown --dpi '" + std::string(value) + "' (300, 600, 900 or 1200)");
-            request.dpi = std::atoi(std::string(value).c_str());
-        } else if (name == "--points") {
-            if (!takeValue())
-                return needs("a value");
-            if (!parseWhole(value, 1, kMaxExportPoints, request.options.pointSize))
-                return usage(err, "--points takes a whole number from 1 to " + std::to_string(kMaxExportPoints));
-            request.pointsGiven = true;
-        } else if (name == "--labels") {
-            if (!takeValue())
-                return needs("a label stock");
-            if (!FindLabelSheet(value)) {
-                std::string stocks;
-                for (const LabelSheet& sheet : kLabelSheets)
-                    stocks += (stocks.empty() ? "" : ", ") + std::string(sheet.product);
-                return usage(err, "unknown --labels '" + std::string(value) + "' (" + stocks + ")");
-            }
-            request.labels = std::string(value);
-        } else if (name == "--sheet") {
-            if (!takeValue() || value.empty())
-                return needs("a file name");
-            request.sheet = std::string(value);
-        } else if (name == "--first") {
-            if (!takeValue())
-                return needs("a value");
-            int most = 0;
-            for (const LabelSheet& sheet : kLabelSheets)
-                most = std::max(most, sheet.labelsPerSheet());
-            if (!parseWhole(value, 1, most, request.firstLabel))
-                return usage(err, "--first takes a label number from 1 to the labels on a sheet");
-        } else if (name == "--copies") {
-            if (!takeValue())
-                return needs("a value");
-            if (!parseWhole(value, 1, kMaxCopies, request.copies))
-                return usage(err, "--copies takes a whole number from 1 to " + std::to_string(kMaxCopies));
-        } else if (hasValue) {
-            return usage(err, "option '" + std::string(name) + "' takes no value");
-        } else if (name == "--bearer") {
-            request.options.bearer = true;
-        } else if (name == "--checksum") {
-            request.options.checksum = true;
-        } else if (name == "--family") {
-            family = true;
-        } else if (name == "--digits") {
-            digits = true;
-        } else if (name == "--outlines") {
-            request.outlines = true;
-        } else {
-            return usage(err, "unknown option '" + std::string(arg) + "'");
-        }
-    }
+// An option that takes a value: sets it, or returns the problem with it.
+struct ValueOption {
+    std::string_view name;
+    const char* needs;  // what a missing value is called
+    bool nonEmpty;  // an empty value counts as missing
+    std::string (*apply)(std::string_view value, ParseState& state);
+};
 
-    // What the command would otherwise leave out without a word is an error.
-    if (family) {
-        if (digits || request.batch || request.sample || request.exportPattern || request.labels
-            || !request.data.empty())
-            return usage(err, "--family takes no DATA, --batch, --digits, --sample, --export or --labels");
-        request.print = Print::Family;
-        return {request, 0};
-    }
-    if (digits)
-        request.print = Print::Digits;
-    if (request.sample && request.exportPattern)
-        return usage(err, "give --sample or --export, not both");
-    if (request.sample && (request.batch || request.data.size() != 1 || request.print != Print::FontString))
-        return usage(err, "--sample takes one DATA and no --batch or --digits");
-    if (request.exportPattern) {
-        if (request.print != Print::FontString)
-            return usage(err, "--export makes images, not --digits");
-        if (!request.batch && request.data.size() > 1)
-            return usage(err, "--export takes one DATA, or --batch");
-        if (!ImageFormatOf(*request.exportPattern))
-            return usage(err, "--export needs a file name ending in .bmp, .gif, .jpg or .png");
-    }
-    if (request.labels || request.sheet) {
-        if (!request.labels || !request.sheet)
-            return usage(err, "--labels and --sheet go together");
-        if (request.sample || request.exportPattern || request.print != Print::FontString)
-            return usage(err, "--labels takes no --sample, --export or --digits");
-        const std::string suffix = suffixOf(*request.sheet);
-        if (suffix != "pdf" && suffix != "rtf")
-            return usage(err, "--sheet needs a file name ending in .pdf or .rtf");
-        const LabelSheet& stock = *FindLabelSheet(*request.labels);
-        if (request.firstLabel > stock.labelsPerSheet())
-            return usage(err,
-                "--first takes a label number from 1 to " + std::to_string(stock.labelsPerSheet()) + " for "
-                    + *request.labels);
-    } else if (request.firstLabel != 1 || request.copies != 1 || request.outlines) {
-        return usage(err, "--first, --copies and --outlines go with --labels");
-    }
-    if (request.batch && !request.data.empty())
-        return usage(err, "give DATA or --batch, not both");
-    if (!request.batch && request.data.empty())
-        return usage(err, "no DATA to encode");
-    return {request, 0};
+std::string setType(std::string_view value, ParseState& s)
+{
+    return parseType(value, s.request.options.kind)
+        ? std::string()
+        : "unknown --type '" + std::string(value) + "' (standard, human or itf14)";
 }
 
-std::optional<ExportFileType> ImageFormatOf(std::string_view path)
+std::string setHeight(std::string_view value, ParseState& s)
 {
-    const std::string suffix = suffixOf(path);
-    if (suffix == "bmp")
-        return ExportFileType::Bmp;
-    if (suffix == "gif")
-        return ExportFileType::Gif;
-    if (suffix == "jpg" || suffix == "jpeg")
-        return ExportFileType::Jpeg;
-    if (suffix == "png")
-        return ExportFileType::Png;
+    return parseHeight(value, s.request.options.height)
+        ? std::string()
+        : "unknown --height '" + std::string(value) + "' (b, c, d, e or f)";
+}
+
+std::string setPaper(std::string_view value, ParseState& s)
+{
+    if (value != "letter" && value != "a4")
+        return "unknown --paper '" + std::string(value) + "' (letter or a4)";
+    s.request.paper = std::string(value);
+    return {};
+}
+
+std::string setDpi(std::string_view value, ParseState& s)
+{
+    if (value != "300" && value != "600" && value != "900" && value != "1200")
+        return "unknown --dpi '" + std::string(value) + "' (300, 600, 900 or 1200)";
+    s.request.dpi = std::atoi(std::string(value).c_str());
+    return {};
+}
+
+std::string setPoints(std::string_view value, ParseState& s)
+{
+    if (!parseWhole(value, 1, kMaxExportPoints, s.request.options.pointSize))
+        return "--points takes a whole number from 1 to " + std::to_string(kMaxExportPoints);
+    s.request.pointsGiven = true;
+    return {};
+}
+
+std::string setLabels(std::string_view value, ParseState& s)
+{
+    if (!FindLabelSheet(value)) {
+        std::string stocks;
+        for (const LabelSheet& sheet : kLabelSheets)
+            stocks += (stocks.empty() ? "" : ", ") + std::string(sheet.product);
+        return "unknown --labels '" + std::string(value) + "' (" + stocks + ")";
+    }
+    s.request.labels = std::string(value);
+    return {};
+}
+
+std::string setFirst(std::string_view value, ParseState& s)
+{
+    int most = 0;
+    for (const LabelSheet& sheet : kLabelSheets)
+        most = std::max(most, sheet.labelsPerSheet());
+    return parseWhole(value, 1, most, s.request.firstLabel)
+        ? std::string()
+        : "--first takes a label number from 1 to the labels on a sheet";
+}
+
+std::string setIndicator(std::string_view value, ParseState& s)
+{
+    return parseWhole(value, 1, 9, s.request.options.indicator) ? std::string()
+                                                                : "--indicator takes a packaging indicator from 1 to 9";
+}
+
+std::string setCopies(std::string_view value, ParseState& s)
+{
+    return parseWhole(value, 1, kMaxCopies, s.request.copies)
+        ? std::string()
+        : "--copies takes a whole number from 1 to " + std::to_string(kMaxCopies);
+}
+
+constexpr ValueOption kValueOptions[] = {
+    {"--type", "a value", false, setType},
+    {"--height", "a value", false, setHeight},
+    {"--batch", "a file name", false,
+        [](std::string_view v, ParseState& s) {
+            s.request.batch = std::string(v);
+            return std::string();
+        }},
+    {"--sample", "a PDF file name", true,
+        [](std::string_view v, ParseState& s) {
+            s.request.sample = std::string(v);
+            return std::string();
+        }},
+    {"--paper", "a value", false, setPaper},
+    {"--export", "an image file name", true,
+        [](std::string_view v, ParseState& s) {
+            s.request.exportPattern = std::string(v);
+            return std::string();
+        }},
+    {"--dpi", "a value", false, setDpi},
+    {"--points", "a value", false, setPoints},
+    {"--labels", "a label stock", false, setLabels},
+    {"--sheet", "a file name", true,
+        [](std::string_view v, ParseState& s) {
+            s.request.sheet = std::string(v);
+            return std::string();
+        }},
+    {"--first", "a value", false, setFirst},
+    {"--copies", "a value", false, setCopies},
+    {"--indicator", "a value", false, setIndicator},
+};
+
+// An option that takes no value.
+struct FlagOption {
+    std::string_view name;
+    void (*apply)(ParseState& state);
+};
+
+constexpr FlagOption kFlagOptions[] = {
+    {"--bearer", [](ParseState& s) { s.request.options.bearer = true; }},
+    {"--checksum", [](ParseState& s) { s.request.options.checksum = true; }},
+    {"--family", [](ParseState& s) { s.family = true; }},
+    {"--digits", [](ParseState& s) { s.digits = true; }},
+    {"--outlines", [](ParseState& s) { s.request.outlines = true; }},
+    {"--transparent", [](ParseState& s) { s.request.transparent = true; }},
+    {"--gtin", [](ParseState& s) { s.gtin = true; }},
+};
+
+// --help and --version: what they print, or nothing for any other option.
+std::optional<ParsedRequest> informationOption(std::string_view name, std::FILE* out, std::FILE* err)
+{
+    if (name == "--help") {
+        std::fprintf(out, "%.*s\n%.*s", int(kUsage.size()), kUsage.data(), int(kHelp.size()), kHelp.data());
+        return ParsedRequest {std::nullopt, FinishOutput(out, err)};
+    }
+    if (name == "--version") {
+        std::fprintf(out, "strivo-encode %s\n", kVersion);
+        return ParsedRequest {std::nullopt, FinishOutput(out, err)};
+    }
     return std::nullopt;
+}
+
+// One option at argv[i] (which may take the next argument as its value);
+// an empty problem when it is known and well formed.
+std::string parseOption(int argc, const char* const* argv, int& i, ParseState& state)
+{
+    const std::string_view arg = argv[i];
+    std::string_view name = arg;
+    std::optional<std::string_view> value;
+    if (const std::size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+        name = arg.substr(0, eq);
+        value = arg.substr(eq + 1);
+    }
+    for (const ValueOption& option : kValueOptions) {
+        if (option.name != name)
+            continue;
+        if (!value && i + 1 < argc)
+            value = argv[++i];
+        if (!value || (option.nonEmpty && value->empty()))
+            return std::string(name) + " needs " + option.needs;
+        return option.apply(*value, state);
+    }
+    if (value)
+        return "option '" + std::string(name) + "' takes no value";
+    for (const FlagOption& option : kFlagOptions) {
+        if (option.name == name) {
+            option.apply(state);
+            return {};
+        }
+    }
+    return "unknown option '" + std::string(arg) + "'";
+}
+
+// What --export and --sample need of the rest; empty when it fits.
+std::string checkOutputs(const Request& request)
+{
+    if (request.sample && request.exportPattern)
+        return "give --sample or --export, not both";
+    if (request.sample && (request.batch || request.data.size() != 1 || request.print != Print::FontString))
+        return "--sample takes one DATA and no --batch or --digits";
+    if (request.exportPattern) {
+        if (request.print != Print::FontString)
+            return "--export makes images, not --digits";
+        if (!request.batch && request.data.size() > 1)
+            return "--export takes one DATA, or --batch";
+        const std::optional<ImageFormat> format = ImageFormatOfName(*request.exportPattern);
+        if (!format)
+            return "--export needs a file name ending in .bmp, .gif, .jpg, .png, .svg, .eps or .pdf";
+        if (request.transparent && !IsVectorFormat(*format))
+            return "--transparent goes with --export to a .svg, .eps or .pdf file";
+    } else if (request.transparent) {
+        return "--transparent goes with --export to a .svg, .eps or .pdf file";
+    }
+    return {};
+}
+
+// What --labels needs of the rest; empty when it fits.
+std::string checkLabels(const Request& request)
+{
+    if (!request.labels && !request.sheet) {
+        if (request.firstLabel != 1 || request.copies != 1 || request.outlines)
+            return "--first, --copies and --outlines go with --labels";
+        return {};
+    }
+    if (!request.labels || !request.sheet)
+        return "--labels and --sheet go together";
+    if (request.sample || request.exportPattern || request.print != Print::FontString)
+        return "--labels takes no --sample, --export or --digits";
+    const std::string suffix = FileSuffixOf(*request.sheet);
+    if (suffix != "pdf" && suffix != "rtf")
+        return "--sheet needs a file name ending in .pdf or .rtf";
+    const LabelSheet& stock = *FindLabelSheet(*request.labels);
+    if (request.firstLabel > stock.labelsPerSheet())
+        return "--first takes a label number from 1 to " + std::to_string(stock.labelsPerSheet()) + " for "
+            + *request.labels;
+    return {};
+}
+
+// What the command would otherwise leave out without a word is an error;
+// empty when the options fit together.
+std::string checkCombination(ParseState& state)
+{
+    Request& request = state.request;
+    if (state.family) {
+        if (state.digits || state.gtin || request.batch || request.sample || request.exportPattern || request.labels
+            || !request.data.empty())
+            return "--family takes no DATA, --batch, --digits, --gtin, --sample, --export or --labels";
+        request.print = Print::Family;
+        return {};
+    }
+    if (state.gtin) {
+        if (state.digits || request.sample || request.exportPattern || request.labels || request.options.indicator)
+            return "--gtin takes no --digits, --indicator, --sample, --export or --labels";
+        request.print = Print::GtinCheck;
+    }
+    if (request.options.indicator && request.options.kind != BarcodeKind::Itf14)
+        return "--indicator goes with --type itf14";
+    if (state.digits)
+        request.print = Print::Digits;
+    for (std::string problem : {checkOutputs(request), checkLabels(request)}) {
+        if (!problem.empty())
+            return problem;
+    }
+    if (request.batch && !request.data.empty())
+        return "give DATA or --batch, not both";
+    if (!request.batch && request.data.empty())
+        return "no DATA to encode";
+    return {};
+}
+
+}  // namespace
+
+ParsedRequest ParseEncodeRequest(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
+{
+    ParseState state;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            state.request.data.push_back(arg);
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (std::optional<ParsedRequest> shown = informationOption(arg.substr(0, arg.find('=')), out, err)) {
+            return *shown;
+        } else if (const std::string problem = parseOption(argc, argv, i, state); !problem.empty()) {
+            return usage(err, problem);
+        }
+    }
+    if (const std::string problem = checkCombination(state); !problem.empty())
+        return usage(err, problem);
+    return {state.request, 0};
 }
 
 std::string ExportFileName(std::string_view pattern, std::size_t lineNumber, std::string_view digits)

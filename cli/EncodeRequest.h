@@ -11,7 +11,9 @@
 // The command line of strivo-encode, shared with strivo-render, which makes
 // its sample pages and images.
 
-enum class Print { FontString, Digits, Family };
+// What a line of output holds: the font string, the encoded digits, the
+// font family, or a GTIN's check digit.
+enum class Print { FontString, Digits, Family, GtinCheck };
 
 // Larger barcode images would run to gigabytes.
 inline constexpr int kMaxExportPoints = 200;
@@ -22,7 +24,8 @@ struct Request {
     std::optional<std::string> batch;
     std::optional<std::string> sample;  // PDF path
     std::string paper = "letter";
-    std::optional<std::string> exportPattern;  // image path; with --batch %n and %d expand
+    std::optional<std::string> exportPattern;  // image or vector path; with --batch %n and %d expand
+    bool transparent = false;  // vector files without their white ground
     int dpi = 600;
     bool pointsGiven = false;
     std::optional<std::string> labels;  // the label stock's product number
@@ -65,10 +68,6 @@ std::FILE* OpenBatch(const std::string& name, std::FILE* in, std::FILE* err);
 // failedErrno: a script must not take a cut-off result for a whole one.
 // Returns 0, or 1 after the message.
 int FinishOutput(std::FILE* out, std::FILE* err, int failedErrno = 0);
-
-enum class ExportFileType { Bmp, Gif, Jpeg, Png };
-// By the extension of the file name itself; nothing for any other.
-std::optional<ExportFileType> ImageFormatOf(std::string_view path);
 
 // The pattern with %n as the five-digit line number, %d as the encoded
 // digits and %% as a percent sign.

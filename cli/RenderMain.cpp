@@ -6,6 +6,7 @@
 #include "encoding/FontSelection.h"
 #include "output/BarcodeFonts.h"
 #include "output/BarcodeImage.h"
+#include "output/BarcodeVector.h"
 #include "output/SamplePage.h"
 
 #include <QGuiApplication>
@@ -18,6 +19,7 @@
 #include <csignal>
 #include <cstdio>
 #include <malloc.h>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -90,35 +92,73 @@ bool readJobs(const Request& request, std::vector<ImageJob>& jobs, std::vector<I
     return true;
 }
 
+// The jobs of the batch, or of the single DATA; false after reporting why
+// there are none.
+bool collectJobs(const Request& request, std::vector<ImageJob>& jobs, std::vector<ItemError>& errors)
+{
+    if (request.batch)
+        return readJobs(request, jobs, errors);
+    const EncodeResult result = EncodeBarcode(request.data[0], request.options);
+    if (!result.ok()) {
+        ReportError(stderr, result.error);
+        return false;
+    }
+    jobs.push_back({0, *request.exportPattern, QString::fromStdU16String(result.barcode.fontString)});
+    return true;
+}
+
+// Makes each file of a batch, as an image or as vectors by its own
+// extension. Safe to use from several threads.
+class FileMaker {
+public:
+    explicit FileMaker(const Request& request)
+        : m_scale(ExportScaleFor(request.dpi))
+        , m_transparent(request.transparent)
+    {
+        // Only what the batch's extension asks for: vectors need no font list.
+        const QString family = QString::fromStdString(SelectFontFamily(request.options));
+        if (IsVectorFormat(ImageFormatOfName(*request.exportPattern).value_or(ImageFormat::Png)))
+            m_vector.emplace(family, request.options.pointSize);
+        else
+            m_raster.emplace(ExportFont(family, request.options.pointSize, request.dpi), request.dpi);
+    }
+
+    // The error, empty when the file is written.
+    QString make(const ImageJob& job)
+    {
+        const QString path = QString::fromStdString(job.path);
+        const std::optional<ImageFormat> format = ImageFormatForFileName(path);
+        if (!format)
+            return QStringLiteral("%1 does not end in .bmp, .gif, .jpg, .png, .svg, .eps or .pdf").arg(path);
+        if (IsVectorFormat(*format) != m_vector.has_value())
+            return QStringLiteral("%1 is not of the type of the other files").arg(path);
+        if (m_vector)
+            return WriteVectorFile(m_vector->render(job.fontString, *format, m_transparent), path);
+        const QImage image =
+            m_raster->render(TrimmedForExport(job.fontString), m_scale.left, m_scale.top, m_scale.bottom);
+        return WriteBarcodeImage(image, path, *format);
+    }
+
+private:
+    std::optional<BarcodeRenderer> m_raster;
+    std::optional<VectorRenderer> m_vector;
+    ExportScale m_scale;
+    bool m_transparent;
+};
+
 int makeImages(const Request& request)
 {
     std::vector<ImageJob> jobs;
     std::vector<ItemError> errors;
-    if (request.batch) {
-        if (!readJobs(request, jobs, errors))
-            return 1;
-    } else {
-        const EncodeResult result = EncodeBarcode(request.data[0], request.options);
-        if (!result.ok())
-            return ReportError(stderr, result.error);
-        jobs.push_back({0, *request.exportPattern, QString::fromStdU16String(result.barcode.fontString)});
-    }
+    if (!collectJobs(request, jobs, errors))
+        return 1;
 
-    const QString family = QString::fromStdString(SelectFontFamily(request.options));
-    BarcodeRenderer renderer(ExportFont(family, request.options.pointSize, request.dpi), request.dpi);
-    const ExportScale scale = ExportScaleFor(request.dpi);
-    // Each image's own extension decides its format.
+    FileMaker maker(request);
     std::vector<QString> writeErrors(jobs.size());
     std::atomic<std::size_t> next {0};
     const auto work = [&] {
-        for (std::size_t i; (i = next++) < jobs.size();) {
-            const QString path = QString::fromStdString(jobs[i].path);
-            const std::optional<ImageFormat> format = ImageFormatForFileName(path);
-            const QImage image =
-                renderer.render(TrimmedForExport(jobs[i].fontString), scale.left, scale.top, scale.bottom);
-            writeErrors[i] = format ? WriteBarcodeImage(image, path, *format)
-                                    : QStringLiteral("%1 does not end in .bmp, .gif, .jpg or .png").arg(path);
-        }
+        for (std::size_t i; (i = next++) < jobs.size();)
+            writeErrors[i] = maker.make(jobs[i]);
     };
     std::thread helper;
     if (jobs.size() > 1)
@@ -173,7 +213,8 @@ int main(int argc, char* argv[])
     // A command-line tool: no display needed, none used.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    loadBarcodeFonts();
+    // Each family is loaded when first used: an export needs one of them.
+    loadBarcodeFontsWhenUsed();
     if (request.labels)
         return MakeLabelSheets(request);
     return request.sample ? makeSample(request) : makeImages(request);

@@ -27,9 +27,10 @@ set(strivo_layers
   "platform = strivo_version Qt6::Widgets Qt6::PrintSupport"
   "settings = platform Qt6::Core"
   "label_templates = "
-  "output = settings platform encoding label_templates Qt6::Widgets Qt6::PrintSupport GIF::GIF Fontconfig::Fontconfig"
+  "image_formats = "
+  "output = settings platform encoding label_templates image_formats Qt6::Widgets Qt6::PrintSupport GIF::GIF ZLIB::ZLIB Fontconfig::Fontconfig"
   "info = settings platform encoding Qt6::Widgets"
-  "encode_command = encoding label_templates strivo_version Threads::Threads"
+  "encode_command = encoding label_templates image_formats strivo_version Threads::Threads"
   "strivo_app = output info settings encoding platform Qt6::Widgets")
 
 # Stops the configure when a library links anything its layer does not allow.

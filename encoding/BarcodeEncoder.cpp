@@ -32,7 +32,7 @@ EncodeResult encodeBarcode(std::basic_string_view<Char> raw, const BarcodeOption
     std::u16string& fontString = result.barcode.fontString;
     filterDigits(raw, digits);
     std::size_t count = digits.size();
-    digits.push_back('0');  // room for the check digit
+    digits.resize(std::max(count + 1, kGtinRoom));  // room for the check digit or a GTIN's ITF-14
     fontString.reserve(count / 2 + 6);
     result.error = EncodeDigitsWith(digits.data(), count, options, [&](char16_t c) { fontString.push_back(c); });
     digits.resize(result.ok() ? count : 0);
@@ -68,13 +68,8 @@ EncodeResult EncodeBarcode(std::string_view raw, const BarcodeOptions& options) 
 
 char* WriteUtf8(std::u16string_view text, char* out)
 {
-    for (char16_t c : text) {
-        // Branch-free: write both bytes of the two-byte form, keep one for ASCII.
-        const bool ascii = c < 0x80;
-        out[0] = static_cast<char>(ascii ? c : 0xC0 | (c >> 6));
-        out[1] = static_cast<char>(0x80 | (c & 0x3F));
-        out += ascii ? 1 : 2;
-    }
+    for (char16_t c : text)
+        out = WriteUtf8Char(c, out);
     return out;
 }
 
@@ -91,4 +86,35 @@ std::string ToUtf8(std::u16string_view text)
     out.reserve(text.size() + 16);
     AppendUtf8(text, out);
     return out;
+}
+
+std::string_view CheckGtin(std::string_view digits)
+{
+    const std::size_t n = digits.size();
+    if (n != 8 && n != 12 && n != 13 && n != 14)
+        return kErrorGtinLength;
+    // GS1 weighs from the right, the check digit's neighbour by 3;
+    // ComputeCheckDigit weighs the first digit by 3, which is the same only
+    // for an odd count. For an even one the first digit weighs 1: the rest's
+    // check digit less that digit, modulo 10.
+    const std::string_view body = digits.substr(0, n - 1);
+    char check = ComputeCheckDigit(body.substr(body.size() % 2 == 0 ? 1 : 0));
+    if (body.size() % 2 == 0)
+        check = char('0' + (check - body[0] + 10) % 10);
+    return check == digits.back() ? std::string_view() : kErrorWrongChecksum;
+}
+
+std::string_view Itf14DigitsFromGtin(char* digits, std::size_t& count, int indicator)
+{
+    if (count != 8 && count != 12 && count != 13)
+        return kErrorIndicatorGtin;
+    if (const std::string_view error = CheckGtin(std::string_view(digits, count)); !error.empty())
+        return error;
+    const std::size_t kept = count - 1;  // without the check digit
+    const std::size_t pad = 12 - kept;
+    std::copy_backward(digits, digits + kept, digits + 13);
+    std::fill(digits + 1, digits + 1 + pad, '0');
+    digits[0] = char('0' + indicator);
+    count = 13;
+    return {};
 }

@@ -18,6 +18,9 @@ struct BarcodeOptions {
     HeightLetter height = HeightLetter::D;
     int pointSize = 18;
     bool checksum = false;
+    // Itf14: the GS1 packaging indicator (1 to 9) put before a GTIN-13,
+    // GTIN-12 or GTIN-8 given with its check digit; 0 takes the digits as they are.
+    int indicator = 0;
 };
 
 struct BarcodeResult {
@@ -32,8 +35,13 @@ inline constexpr std::string_view kErrorEvenCount = "Error, you must have an eve
 inline constexpr std::string_view kErrorOddWithChecksum =
     "Error, you must have an odd number of digits with a checksum";
 inline constexpr std::string_view kErrorWrongChecksum = "Error, the checksum you entered is incorrect";
+inline constexpr std::string_view kErrorGtinLength = "Error, a GTIN has 8, 12, 13 or 14 digits";
+inline constexpr std::string_view kErrorIndicatorGtin = "Error, the indicator goes with a GTIN-13, GTIN-12 or GTIN-8";
 
-// Either a barcode or one of the five error texts above; never both.
+// Room EncodeDigitsWith needs in its digit buffer with an indicator set.
+inline constexpr std::size_t kGtinRoom = 14;
+
+// Either a barcode or one of the error texts above; never both.
 struct EncodeResult {
     BarcodeResult barcode;
     std::string_view error;
@@ -66,6 +74,17 @@ inline char ComputeCheckDigit(std::string_view digits)
     return static_cast<char>('0' + (10 - (3 * odd + even) % 10) % 10);
 }
 
+// The error of a GTIN (8, 12, 13 or 14 digits, its check digit last), empty
+// when its check digit is right.
+std::string_view CheckGtin(std::string_view digits);
+
+// Turns the GTIN-13, GTIN-12 or GTIN-8 in digits[0, count), check digit
+// included and checked, into the first 13 digits of its ITF-14 as GS1 has
+// them: the indicator, then the GTIN without its check digit, left-padded
+// with zeros to 12. digits has room for kGtinRoom. Returns the error text,
+// empty on success.
+std::string_view Itf14DigitsFromGtin(char* digits, std::size_t& count, int indicator);
+
 // Font character of a digit pair 0..99: 33..122 for 00..89 and, skipping the
 // guard characters and 127..160, U+00A1..U+00AA (Windows-1252 161..170) for 90..99.
 constexpr char16_t EncodePair(int value) { return static_cast<char16_t>(value < 90 ? value + 33 : value + 71); }
@@ -76,7 +95,7 @@ EncodeResult EncodeBarcode(std::string_view raw, const BarcodeOptions& options);
 // The steps of EncodeBarcode after filtering, for callers that keep their own
 // buffers (the batch command encodes millions of lines).
 // digits[0, count) holds the filtered digits and has room for one more (the
-// check digit); on success count is the number of encoded digits and emit has
+// check digit), and for kGtinRoom with an indicator; on success count is the number of encoded digits and emit has
 // received each character of the font string in order. Returns the error
 // text, empty on success.
 template <typename Emit>
@@ -86,6 +105,10 @@ std::string_view EncodeDigitsWith(char* digits, std::size_t& count, const Barcod
         return kErrorNoData;
 
     const bool itf14 = options.kind == BarcodeKind::Itf14;
+    if (itf14 && options.indicator != 0) {
+        if (const std::string_view error = Itf14DigitsFromGtin(digits, count, options.indicator); !error.empty())
+            return error;
+    }
     char enteredCheck = 0;
     if (itf14) {
         if (count < 13 || count > 14)
@@ -119,7 +142,16 @@ std::string_view EncodeDigitsWith(char* digits, std::size_t& count, const Barcod
 }
 
 // The UTF-8 form of a font string (all its characters are below U+0800).
-// WriteUtf8 needs room for 2 * text.size() bytes and returns the end.
+// WriteUtf8Char writes one character into room for two bytes and returns
+// the end; WriteUtf8 needs room for 2 * text.size() bytes.
+inline char* WriteUtf8Char(char16_t c, char* out)
+{
+    // Branch-free: write both bytes of the two-byte form, keep one for ASCII.
+    const bool ascii = c < 0x80;
+    out[0] = static_cast<char>(ascii ? c : 0xC0 | (c >> 6));
+    out[1] = static_cast<char>(0x80 | (c & 0x3F));
+    return out + (ascii ? 1 : 2);
+}
 char* WriteUtf8(std::u16string_view text, char* out);
 void AppendUtf8(std::u16string_view text, std::string& out);
 std::string ToUtf8(std::u16string_view text);

@@ -20,12 +20,16 @@
 // forgets the reason when a write stops short, as it does when a disk fills.
 class AtomicFile : public QIODevice {
 public:
-    explicit AtomicFile(const QString& path)
+    // How a name that does not exist yet is written: aside and renamed, like
+    // any other, or straight under its name, which halves the folder work of
+    // a batch of thousands of new files. A failed write still removes it; a
+    // crash halfway may leave it, as there was no file to keep.
+    enum class NewName { Aside, InPlace };
+
+    explicit AtomicFile(const QString& path, NewName newName = NewName::Aside)
         : m_path(path)
+        , m_newName(newName)
     {
-        // A link is followed, as writing through it would.
-        const QFileInfo info(path);
-        m_target = info.isSymLink() && info.exists() ? info.canonicalFilePath() : path;
     }
     ~AtomicFile() override
     {
@@ -37,6 +41,19 @@ public:
     // Creates the file aside; false with error() set.
     bool open(OpenMode mode = WriteOnly) override
     {
+        if (m_newName == NewName::InPlace) {
+            // O_EXCL: only a name nothing holds, not even a link.
+            QByteArray name = QFile::encodeName(m_path);
+            m_fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (m_fd >= 0) {
+                m_temporary = std::move(name);
+                m_inPlace = true;
+                return QIODevice::open(mode | Unbuffered);
+            }
+        }
+        // A link is followed, as writing through it would.
+        const QFileInfo info(m_path);
+        m_target = info.isSymLink() && info.exists() ? info.canonicalFilePath() : m_path;
         const QString folder = QFileInfo(m_target).absolutePath();
         m_temporary = QFile::encodeName(folder + QStringLiteral("/.strivo-XXXXXX"));
         m_fd = mkostemp(m_temporary.data(), O_CLOEXEC);
@@ -58,6 +75,8 @@ public:
             return fail(errno);
         if (written.st_size != m_written)
             return fail(EIO);
+        if (m_inPlace)
+            return finishInPlace(sync);
         // The old file's permissions carry over; a new file gets what the umask allows.
         struct stat old { };
         const QByteArray target = QFile::encodeName(m_target);
@@ -101,6 +120,20 @@ protected:
     }
 
 private:
+    // The file under its own name is complete: it stays.
+    bool finishInPlace(bool sync)
+    {
+        if (sync && fsync(m_fd) != 0)
+            return fail(errno);
+        const int fd = m_fd;
+        m_fd = -1;
+        if (::close(fd) != 0)
+            return fail(errno);
+        m_temporary.clear();
+        QIODevice::close();
+        return true;
+    }
+
     // Writers hand over a few bytes at a time.
     static constexpr std::size_t kBufferSize = 64 << 10;
 
@@ -155,6 +188,8 @@ private:
     }
 
     QString m_path;
+    NewName m_newName;
+    bool m_inPlace = false;  // written under its own name, m_temporary
     QString m_target;
     QByteArray m_temporary;
     int m_fd = -1;

@@ -3,13 +3,16 @@
 #include "output/AtomicFile.h"
 #include "output/BarcodeFonts.h"
 #include "output/GifWriter.h"
+#include "output/PngWriter.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImageWriter>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -82,6 +85,7 @@ const BarcodeRenderer::Glyph& BarcodeRenderer::glyph(char16_t c)
         painter.setPen(Qt::black);
         painter.drawText(QPointF(m_pad, m_ascent), QString(QChar(c)));
     }
+    g.repeats.assign(size_t(m_height), false);
     for (int y = 0; y < m_height; ++y) {
         const uchar* row = grey.constScanLine(y);
         uchar* bits = g.bits.data() + size_t(y) * size_t(g.bytesPerRow);
@@ -89,6 +93,7 @@ const BarcodeRenderer::Glyph& BarcodeRenderer::glyph(char16_t c)
             if (row[x] < 128)  // half covered or more: black
                 setBit(bits, x);
         }
+        g.repeats[size_t(y)] = y > 0 && std::equal(bits, bits + g.bytesPerRow, bits - g.bytesPerRow);
     }
     return m_glyphs.emplace(c, std::move(g)).first->second;
 }
@@ -120,31 +125,45 @@ QImage BarcodeRenderer::render(const QString& text, int left, int top, int botto
     image.setDotsPerMeterY(m_dotsPerMeter);
 
     // Glyphs never change once cached, so other threads may add theirs meanwhile.
+    // Bars are upright: most rows repeat the one above in every glyph, and
+    // are copied whole.
+    std::vector<bool> repeats(size_t(m_height), true);
+    for (const auto& placement : placed) {
+        for (int y = 0; y < m_height; ++y)
+            repeats[size_t(y)] = repeats[size_t(y)] && placement.first->repeats[size_t(y)];
+    }
     uchar* const bits = image.bits();
     const qsizetype bytesPerLine = image.bytesPerLine();
-    for (const auto& [g, x0] : placed) {
-        const int shift = x0 & 7;
-        const bool inside = x0 >= 0 && (x0 + g->width + 7) / 8 < bytesPerLine;
-        for (int y = 0; y < m_height; ++y) {
-            const uchar* source = g->bits.data() + size_t(y) * size_t(g->bytesPerRow);
-            uchar* target = bits + (top + y) * bytesPerLine;
-            if (inside) {
-                // Whole bytes, shifted into place.
-                uchar* out = target + (x0 >> 3);
-                for (int i = 0; i < g->bytesPerRow; ++i) {
-                    out[i] |= uchar(source[i] >> shift);
-                    out[i + 1] |= uchar(source[i] << (8 - shift));
-                }
-            } else {
-                for (int x = 0; x < g->width; ++x) {
-                    const int to = x0 + x;
-                    if (to >= 0 && to < image.width() && (source[x >> 3] & (0x80 >> (x & 7))))
-                        setBit(target, to);
-                }
-            }
+    for (int y = 0; y < m_height; ++y) {
+        uchar* target = bits + (top + y) * bytesPerLine;
+        if (y > 0 && repeats[size_t(y)]) {
+            std::memcpy(target, target - bytesPerLine, size_t(bytesPerLine));
+            continue;
         }
+        for (const auto& [g, x0] : placed)
+            blitRow(*g, x0, y, target, image.width(), bytesPerLine);
     }
     return image;
+}
+
+void BarcodeRenderer::blitRow(const Glyph& g, int x0, int y, uchar* target, int width, qsizetype bytesPerLine)
+{
+    const uchar* source = g.bits.data() + size_t(y) * size_t(g.bytesPerRow);
+    if (x0 >= 0 && (x0 + g.width + 7) / 8 < bytesPerLine) {
+        // Whole bytes, shifted into place.
+        const int shift = x0 & 7;
+        uchar* out = target + (x0 >> 3);
+        for (int i = 0; i < g.bytesPerRow; ++i) {
+            out[i] |= uchar(source[i] >> shift);
+            out[i + 1] |= uchar(source[i] << (8 - shift));
+        }
+        return;
+    }
+    for (int x = 0; x < g.width; ++x) {
+        const int to = x0 + x;
+        if (to >= 0 && to < width && (source[x >> 3] & (0x80 >> (x & 7))))
+            setBit(target, to);
+    }
 }
 
 QImage DrawBarcodeImage(const QString& text, const QString& family, int pointSize, int dpi)
@@ -165,6 +184,10 @@ ImageFormat ImageFormatForFilter(int filterIndex)
         return ImageFormat::Gif;
     case 3:
         return ImageFormat::Jpeg;
+    case 5:
+        return ImageFormat::Svg;
+    case 6:
+        return ImageFormat::Pdf;
     default:
         return ImageFormat::Png;
     }
@@ -174,16 +197,7 @@ int FilterForImageFormat(ImageFormat format) { return int(format) + 1; }
 
 std::optional<ImageFormat> ImageFormatForFileName(const QString& fileName)
 {
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == u"bmp")
-        return ImageFormat::Bmp;
-    if (suffix == u"gif")
-        return ImageFormat::Gif;
-    if (suffix == u"jpg" || suffix == u"jpeg")
-        return ImageFormat::Jpeg;
-    if (suffix == u"png")
-        return ImageFormat::Png;
-    return std::nullopt;
+    return ImageFormatOfName(fileName.toStdString());
 }
 
 QString ExtensionOf(ImageFormat format)
@@ -195,6 +209,12 @@ QString ExtensionOf(ImageFormat format)
         return QStringLiteral("gif");
     case ImageFormat::Jpeg:
         return QStringLiteral("jpg");
+    case ImageFormat::Svg:
+        return QStringLiteral("svg");
+    case ImageFormat::Pdf:
+        return QStringLiteral("pdf");
+    case ImageFormat::Eps:
+        return QStringLiteral("eps");
     case ImageFormat::Png:
         break;
     }
@@ -220,12 +240,14 @@ QString WriteBarcodeImage(const QImage& image, const QString& path, ImageFormat 
         return failed(QStringLiteral("it is a folder"));
 
     // Not synced to the disk: a batch of thousands cannot afford it.
-    AtomicFile file(path);
+    AtomicFile file(path, AtomicFile::NewName::InPlace);
     if (!file.open())
         return file.error();
     bool written = false;
     if (format == ImageFormat::Gif) {
         written = WriteMonoGif(image, file);
+    } else if (format == ImageFormat::Png && image.format() == QImage::Format_Mono) {
+        written = WriteMonoPng(image, file);
     } else {
         QImageWriter writer(&file, format == ImageFormat::Bmp ? "bmp" : format == ImageFormat::Jpeg ? "jpeg" : "png");
         // Black and white rows repeat: the fastest deflate level (given here

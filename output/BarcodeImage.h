@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/ImageFormat.h"
+
 #include <QFont>
 #include <QImage>
 #include <QString>
@@ -46,8 +48,11 @@ private:
         int width = 0;  // pixels, the glyph's reach left and right included
         int pad = 0;  // pixels left of the glyph's origin
         double advance = 0;
+        std::vector<bool> repeats;  // each row: the same as the one above
     };
     const Glyph& glyph(char16_t c);  // with m_mutex held
+    // Sets the glyph's row y, its left edge at x0, into the image row target.
+    static void blitRow(const Glyph& g, int x0, int y, uchar* target, int width, qsizetype bytesPerLine);
 
     QFont m_font;
     int m_dotsPerMeter = 0;
@@ -68,14 +73,13 @@ QFont ExportFont(const QString& family, int pointSize, int dpi);
 // The text as drawn: leading blanks and control characters removed.
 QString TrimmedForExport(const QString& text);
 
-enum class ImageFormat { Bmp, Gif, Jpeg, Png };
-
-// The save dialog's filter index, 1 to 4; any other index means PNG.
+// The save dialog's filter index, 1 to 6 (BMP, GIF, JPEG, PNG, SVG, PDF);
+// any other index means PNG.
 ImageFormat ImageFormatForFilter(int filterIndex);
 int FilterForImageFormat(ImageFormat format);
-// By a file name's extension (.bmp .gif .jpg .jpeg .png, any case).
+// By a file name's extension (ImageFormatOfName).
 std::optional<ImageFormat> ImageFormatForFileName(const QString& fileName);
-QString ExtensionOf(ImageFormat format);  // "bmp", "gif", "jpg", "png"
+QString ExtensionOf(ImageFormat format);  // "bmp", "gif", "jpg", "png", "svg", "pdf", "eps"
 
 // Replaces the extension of the file name itself (after the last '/') with
 // extension, or appends it when the name has none.

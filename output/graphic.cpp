@@ -1,6 +1,7 @@
 #include "output/graphic.h"
 
 #include "output/BarcodeImage.h"
+#include "output/BarcodeVector.h"
 #include "platform/Desktop.h"
 #include "platform/Placement.h"
 
@@ -15,7 +16,8 @@
 
 const QStringList TConvert2::kFilters = {QStringLiteral("Windows BMP file (*.bmp)"),
     QStringLiteral("Windows GIF file (*.gif)"), QStringLiteral("Windows JPG file (*.jpg)"),
-    QStringLiteral("Windows PNG file (*.png)")};
+    QStringLiteral("Windows PNG file (*.png)"), QStringLiteral("SVG vector file (*.svg)"),
+    QStringLiteral("PDF vector file (*.pdf)")};
 
 namespace {
 
@@ -26,6 +28,8 @@ namespace {
     QT_TRANSLATE_NOOP("TConvert2", "Windows GIF file (*.gif)"),
     QT_TRANSLATE_NOOP("TConvert2", "Windows JPG file (*.jpg)"),
     QT_TRANSLATE_NOOP("TConvert2", "Windows PNG file (*.png)"),
+    QT_TRANSLATE_NOOP("TConvert2", "SVG vector file (*.svg)"),
+    QT_TRANSLATE_NOOP("TConvert2", "PDF vector file (*.pdf)"),
 };
 
 }  // namespace
@@ -101,16 +105,28 @@ bool TConvert2::event(QEvent* event)
     return QDialog::event(event);
 }
 
+void TConvert2::setFilterIndex(int index)
+{
+    m_filterIndex = index;
+    // Vector files have no resolution: the point size alone sets their size.
+    GroupBox1->setEnabled(!IsVectorFormat(ImageFormatForFilter(index)));
+}
+
 void TConvert2::MakeGraphicClick()
 {
     const std::optional<ExportRequest> request = m_current();
     if (!request)
         return;
-    const QImage image = DrawBarcodeImage(request->text, request->family, request->pointSize, resolution());
-    if (image.isNull()) {
-        m_desktop.showError(tr("A bar code image at %1 points cannot be made.").arg(request->pointSize));
+    // An image that cannot be made is reported before the file is asked for.
+    QImage image;
+    const auto drawImage = [&] {
+        image = DrawBarcodeImage(request->text, request->family, request->pointSize, resolution());
+        if (image.isNull())
+            m_desktop.showError(tr("A bar code image at %1 points cannot be made.").arg(request->pointSize));
+        return !image.isNull();
+    };
+    if (!IsVectorFormat(ImageFormatForFilter(m_filterIndex)) && !drawImage())
         return;
-    }
     // The program's own folder is not the user's to write in on this system:
     // the dialog opens in the Documents folder instead.
     QString folder = m_desktop.documentsFolder();
@@ -119,13 +135,23 @@ void TConvert2::MakeGraphicClick()
     QStringList filters;
     for (const QString& filter : kFilters)
         filters.append(tr(filter.toUtf8().constData()));
-    const QString chosen = m_desktop.saveFileName(this, folder, m_lastFileName, filters, m_filterIndex);
+    int filterIndex = m_filterIndex;
+    const QString chosen = m_desktop.saveFileName(this, folder, m_lastFileName, filters, filterIndex);
+    setFilterIndex(filterIndex);
     if (chosen.isEmpty())
         return;
     const ImageFormat format = ImageFormatForFilter(m_filterIndex);
     const QString path = ForceExtension(chosen, ExtensionOf(format));
     m_lastFileName = QFileInfo(path).fileName();
-    const QString error = WriteBarcodeImage(image, path, format);
+    QString error;
+    if (IsVectorFormat(format)) {
+        VectorRenderer vectors(request->family, request->pointSize);
+        error = WriteVectorFile(vectors.render(request->text, format, false), path);
+    } else if (image.isNull() && !drawImage()) {
+        return;
+    } else {
+        error = WriteBarcodeImage(image, path, format);
+    }
     if (!error.isEmpty())
         m_desktop.showError(error);
 }

@@ -18,7 +18,8 @@ struct ExportRequest {
 };
 
 // The export dialog: a resolution, then Save As writes the barcode as a BMP,
-// GIF, JPEG or PNG file. It stays open for further saves until Exit.
+// GIF, JPEG or PNG file, or as an SVG or PDF vector file at its point size.
+// It stays open for further saves until Exit.
 class TConvert2 : public QDialog {
     Q_OBJECT
 
@@ -28,11 +29,12 @@ public:
     TConvert2(Desktop& desktop, QWidget* mainWindow, std::function<std::optional<ExportRequest>()> current);
 
     // The chosen resolution in dpi, and the save dialog's filter index (1 to
-    // 4); both carry over from one export to the next.
+    // 6); both carry over from one export to the next.
     int resolution() const;
     void setResolution(int dpi);
     int filterIndex() const { return m_filterIndex; }
-    void setFilterIndex(int index) { m_filterIndex = index; }
+    // The resolution applies to images only: it is off while SVG or PDF is chosen.
+    void setFilterIndex(int index);
 
     QGroupBox* GroupBox1;
     QRadioButton* RB300;

@@ -6,7 +6,7 @@ build="$root/build"
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev libgl-dev libgif-dev libfontconfig-dev
+  qt6-base-dev libgl-dev libgif-dev zlib1g-dev libfontconfig-dev
   libbenchmark-dev
   fontconfig fonts-liberation
   python3-fonttools fonts-ocr-b
@@ -18,7 +18,7 @@ packages=(
 # The word processor is the one scripts/run installs: its -nogui build conflicts
 # with it, and asking for that would take the user's Writer away.
 test_packages=(
-  libgtest-dev libzxing-dev libzbar-dev zbar-tools poppler-utils libreoffice-writer
+  libgtest-dev libzxing-dev libzbar-dev zbar-tools poppler-utils libreoffice-writer librsvg2-bin ghostscript
   xvfb xauth xdotool xclip imagemagick x11-utils openbox wmctrl man-db
   weston
 )

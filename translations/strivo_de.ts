@@ -73,6 +73,14 @@
         <source>A bar code image at %1 points cannot be made.</source>
         <translation>Ein Strichcodebild mit %1 Punkt kann nicht erstellt werden.</translation>
     </message>
+    <message>
+        <source>SVG vector file (*.svg)</source>
+        <translation>SVG-Vektordatei (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF vector file (*.pdf)</source>
+        <translation>PDF-Vektordatei (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

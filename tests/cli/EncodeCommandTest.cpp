@@ -1,6 +1,7 @@
 #include "cli/EncodeCommand.h"
 #include "cli/EncodeRequest.h"
 #include "encoding/BarcodeEncoder.h"
+#include "output/ImageFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,59 @@ TEST_P(EncodeCommandTest, PrintsAndExits)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EncodeCommandTest, testing::ValuesIn(kCases), [](const auto& info) { return std::string(info.param.name); });
+
+// GS1's worked check digit examples: 629104150021 -> 3 (GS1 Hong Kong's
+// check digit calculator page), 890400021003 -> 7 (GS1 India's check digit
+// page) and 730001100001 -> 7 (GS1 Sweden's); 4006381333931 and the
+// UPC-A 036000291452 and EAN-8 96385074 are printed GTINs. Each ITF-14 was
+// worked by hand: the indicator, the GTIN without its check digit padded to
+// 12, then 3 x the odd places + the even places, up to a multiple of 10.
+const std::string kWrongCheck = "Error, the checksum you entered is incorrect";
+const Case kGs1Cases[] = {
+    {"gtin13_hong_kong", {"--type", "itf14", "--indicator", "1", "--digits", "6291041500213"}, 0, "16291041500210\n",
+        ""},
+    {"gtin13_india", {"--type", "itf14", "--indicator", "2", "--digits", "8904000210037"}, 0, "28904000210031\n", ""},
+    {"gtin13_sweden", {"--type", "itf14", "--indicator", "8", "--digits", "7300011000017"}, 0, "87300011000013\n", ""},
+    {"gtin13", {"--type", "itf14", "--indicator", "1", "--digits", "400-6381-33393-1"}, 0, "14006381333938\n", ""},
+    {"gtin12_padded", {"--type", "itf14", "--indicator", "3", "--digits", "036000291452"}, 0, "30036000291453\n", ""},
+    {"gtin8_variable_measure", {"--type", "itf14", "--indicator", "9", "--digits", "96385074"}, 0, "90000096385077\n",
+        ""},
+    {"indicator_font_string", {"--type", "itf14", "--bearer", "--indicator", "1", "4006381333931"}, 0,
+        "|~{/!`rBHG}~|\n", ""},
+    {"indicator_wrong_check", {"--type", "itf14", "--indicator", "1", "4006381333932"}, 1, "",
+        "strivo-encode: " + kWrongCheck + "\n"},
+    {"indicator_gtin12_wrong_check", {"--type", "itf14", "--indicator", "1", "036000291453"}, 1, "",
+        "strivo-encode: " + kWrongCheck + "\n"},
+    {"indicator_with_gtin14", {"--type", "itf14", "--indicator", "1", "14006381333938"}, 1, "",
+        "strivo-encode: Error, the indicator goes with a GTIN-13, GTIN-12 or GTIN-8\n"},
+    {"indicator_with_11_digits", {"--type", "itf14", "--indicator", "1", "12345678901"}, 1, "",
+        "strivo-encode: Error, the indicator goes with a GTIN-13, GTIN-12 or GTIN-8\n"},
+    {"indicator_zero", {"--type", "itf14", "--indicator", "0", "4006381333931"}, 2, "", "*"},
+    {"indicator_ten", {"--type", "itf14", "--indicator", "10", "4006381333931"}, 2, "", "*"},
+    {"indicator_without_itf14", {"--indicator", "1", "4006381333931"}, 2, "", "*"},
+    {"gtin_prints_check_digits", {"--gtin", "6291041500213", "036000291452", "96385074", "14006381333938"}, 0,
+        "3\n2\n4\n8\n", ""},
+    {"gtin_wrong_check", {"--gtin", "6291041500213", "6291041500212"}, 1, "3\n\n",
+        "strivo-encode: argument 2: " + kWrongCheck + "\n"},
+    {"gtin_single_wrong_check", {"--gtin", "96385075"}, 1, "", "strivo-encode: " + kWrongCheck + "\n"},
+    {"gtin_wrong_length", {"--gtin", "1234567"}, 1, "", "strivo-encode: Error, a GTIN has 8, 12, 13 or 14 digits\n"},
+    {"gtin_with_export", {"--gtin", "--export", "x.svg", "96385074"}, 2, "", "*"},
+    {"gtin_with_indicator", {"--gtin", "--type", "itf14", "--indicator", "1", "96385074"}, 2, "", "*"},
+    {"transparent_without_export", {"--transparent", "12"}, 2, "", "*"},
+    {"transparent_image", {"--transparent", "--export", "x.png", "12"}, 2, "", "*"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Gs1, EncodeCommandTest, testing::ValuesIn(kGs1Cases),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EncodeCommandBatch, IndicatorAppliesToEveryLine)
+{
+    const Outcome r = run({"--type", "itf14", "--indicator", "1", "--digits", "--batch", "-"},
+        "4006381333931\n4006381333932\n96385074\r\n036000291452");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "14006381333938\n\n10000096385071\n10036000291459\n");
+    EXPECT_EQ(r.err, "strivo-encode: line 2: " + kWrongCheck + "\n");
+}
 
 TEST(EncodeCommandBatch, OneLinePerLineWithErrorsNumbered)
 {
@@ -296,9 +350,9 @@ TEST(ParseEncodeRequest, ExportOptions)
     EXPECT_EQ(parsed.request->dpi, 1200);
     EXPECT_EQ(parsed.request->options.pointSize, 48);
     EXPECT_EQ(*parsed.request->exportPattern, "out/%n.GIF");
-    EXPECT_EQ(ImageFormatOf("out/%n.GIF"), ExportFileType::Gif);
-    EXPECT_EQ(ImageFormatOf("a.jpeg"), ExportFileType::Jpeg);
-    EXPECT_EQ(ImageFormatOf("dir.png/name"), std::nullopt);
+    EXPECT_EQ(ImageFormatOfName("out/%n.GIF"), ImageFormat::Gif);
+    EXPECT_EQ(ImageFormatOfName("a.jpeg"), ImageFormat::Jpeg);
+    EXPECT_EQ(ImageFormatOfName("dir.png/name"), std::nullopt);
 }
 
 TEST(ExportFileName, ExpandsLineNumberDigitsAndPercent)

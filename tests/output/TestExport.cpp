@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetricsF>
+#include <QGroupBox>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QProcess>
@@ -161,6 +162,8 @@ private slots:
     void dialogSavesWithForcedExtensionAndStaysOpen();
     void dialogKeepsResolutionAndFormat();
     void dialogReportsTheReason();
+    void dialogSavesVectors_data();
+    void dialogSavesVectors();
     void imageFollowsTheWindowNow();
     void commandLineExport();
 
@@ -467,7 +470,7 @@ void TestExport::dialogSavesWithForcedExtensionAndStaysOpen()
     });
     QCOMPARE(dialogPos, form->pos() + QPoint(80, 170));
     QCOMPARE(desktop->saveFilterShown, 2);
-    QCOMPARE(desktop->saveFilters.size(), 4);
+    QCOMPARE(desktop->saveFilters.size(), 6);
     QCOMPARE(desktop->saveFolders.first(), dir->path());
     QVERIFY(!QFile::exists(dir->filePath("label.jpg")));
     const QImage image = readBack(dir->filePath("label.gif"));
@@ -523,6 +526,54 @@ void TestExport::dialogReportsTheReason()
     const QString expected = QStringLiteral("Unable to write to %1: File too large").arg(dir->filePath("full.bmp"));
     QCOMPARE(desktop->errors, QStringList {expected});
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestExport::dialogSavesVectors_data()
+{
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QString>("rasteriser");  // a program, then its arguments before the file
+    QTest::addColumn<QString>("magic");
+    QTest::newRow("svg") << 5 << QStringLiteral("rsvg-convert -d 300 -p 300 -b white -o %1") << QStringLiteral("<?xml");
+    QTest::newRow("pdf") << 6 << QStringLiteral("pdftoppm -r 300 -gray -png -singlefile") << QStringLiteral("%PDF");
+}
+
+// SVG and PDF join the four image types; the resolution does not apply to them.
+void TestExport::dialogSavesVectors()
+{
+    QFETCH(int, filter);
+    QFETCH(QString, rasteriser);
+    QFETCH(QString, magic);
+    make("1234567890");
+    desktop->nextSaveName = dir->filePath("vector.png");
+    desktop->nextFilterIndex = filter;
+    exportWith([this] {
+        QVERIFY(convert->GroupBox1->isEnabled());
+        convert->MakeGraphic->click();
+        QVERIFY(!convert->GroupBox1->isEnabled());
+        desktop->nextFilterIndex = 4;
+        desktop->nextSaveName = dir->filePath("image");
+        convert->MakeGraphic->click();
+        QVERIFY(convert->GroupBox1->isEnabled());
+    });
+    QCOMPARE(desktop->saveFilters.mid(4), QStringList({"SVG vector file (*.svg)", "PDF vector file (*.pdf)"}));
+    QVERIFY(desktop->errors.isEmpty());
+    const QString file = dir->filePath(filter == 5 ? "vector.svg" : "vector.pdf");
+    QVERIFY(!QFile::exists(dir->filePath("vector.png")));
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll().startsWith(magic.toLatin1()));
+
+    const QString png = dir->filePath("vector-raster.png");
+    QStringList arguments = rasteriser.arg(png).split(u' ');
+    const QString program = arguments.takeFirst();
+    arguments << file;
+    if (filter == 6)
+        arguments << png.chopped(4);
+    int status = -1;
+    run(program, arguments, &status);
+    QCOMPARE(status, 0);
+    QCOMPARE(readWithZbar(readBack(png), 10), std::vector<std::string> {"1234567890"});
+    QVERIFY(!readBack(dir->filePath("image.png")).isNull());
 }
 
 void TestExport::imageFollowsTheWindowNow()

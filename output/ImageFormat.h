@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The file types a barcode is exported as, told apart by the file name's
+// extension. Plain C++: strivo-encode checks a name before it starts Qt.
+
+// Images first, in the order of the export dialog's filters, then the vector
+// formats: the dialog offers SVG and PDF, the command line EPS as well.
+enum class ImageFormat { Bmp, Gif, Jpeg, Png, Svg, Pdf, Eps };
+
+// The file name's extension (after the last '/') in lower case, without its
+// dot; empty when it has none.
+std::string FileSuffixOf(std::string_view path);
+
+// By the extension of the file name itself (.bmp .gif .jpg .jpeg .png .svg
+// .pdf .eps, any case); nothing for any other.
+std::optional<ImageFormat> ImageFormatOfName(std::string_view path);
+
+// Whether the format is one of the vector formats (SVG, PDF, EPS).
+inline bool IsVectorFormat(ImageFormat format)
+{
+    return format == ImageFormat::Svg || format == ImageFormat::Pdf || format == ImageFormat::Eps;
+}
