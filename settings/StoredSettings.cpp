@@ -21,7 +21,9 @@ T choose(const QString& text, const std::pair<const char*, T> (&choices)[N])
 constexpr std::pair<const char*, char> kTypes[] = {{"S", 'S'}, {"H", 'H'}, {"I", 'I'}};
 constexpr std::pair<const char*, char> kHeights[] = {{"B", 'B'}, {"C", 'C'}, {"D", 'D'}, {"E", 'E'}, {"F", 'F'}};
 constexpr std::pair<const char*, int> kResolutions[] = {{"1200", 1200}, {"900", 900}, {"600", 600}, {"300", 300}};
-constexpr std::pair<const char*, int> kFormats[] = {{"bmp", 1}, {"gif", 2}, {"jpg", 3}, {"png", 4}};
+// PNG last: anything else, an older or a newer version's type, reads as it.
+constexpr std::pair<const char*, int> kFormats[] = {
+    {"bmp", 1}, {"gif", 2}, {"jpg", 3}, {"svg", 5}, {"pdf", 6}, {"png", 4}};
 
 // One key of the section: how it is read into the choices (with its default
 // when missing) and the text it is written as.
@@ -83,8 +85,11 @@ const Key kKeys[] = {
             s.formatIndex = choose(readText(f, k, "gif"), kFormats);
         },
         [](const StoredSettings& s) {
-            return QString::fromLatin1(
-                kFormats[s.formatIndex >= 1 && s.formatIndex <= 3 ? s.formatIndex - 1 : 3].first);
+            for (const auto& [name, index] : kFormats) {
+                if (index == s.formatIndex)
+                    return QString::fromLatin1(name);
+            }
+            return QStringLiteral("png");
         }},
     {"LabelSize", true,
         [](const IniFile& f, const QString& k, StoredSettings& s) {

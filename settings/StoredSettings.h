@@ -18,7 +18,7 @@ struct StoredSettings {
     bool checksum = false;  // "Checksum"
     QString data = QStringLiteral("1234567890");  // "Data", as typed, unchecked
     int resolution = 600;  // "Resolution": 300, 600, 900 or 1200 dpi
-    int formatIndex = 2;  // "Format": the save dialog's filter, 1 bmp, 2 gif, 3 jpg, 4 png
+    int formatIndex = 2;  // "Format": the save dialog's filter, 1 bmp, 2 gif, 3 jpg, 4 png, 5 svg, 6 pdf
     int labelSize = 4;  // "LabelSize": 1 to 8 a stock, 9 the custom one
     bool labelExplain = true;  // "LabelExplain"
     bool labelFill = false;  // "LabelFill": labels filled with the barcode

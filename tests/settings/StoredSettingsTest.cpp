@@ -82,7 +82,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadSettingsTest,
         ReadCase {"lower_case_names", "type=H\nformat=jpg\n", with([](StoredSettings& s) {
                       s.type = 'H';
                       s.formatIndex = 3;
-                  })}),
+                  })},
+        ReadCase {"svg", "Format=svg\n", with([](StoredSettings& s) { s.formatIndex = 5; })},
+        ReadCase {"pdf", "Format=pdf\n", with([](StoredSettings& s) { s.formatIndex = 6; })}),
     [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
 
 TEST_F(SettingsFileTest, WritesEachChoiceInItsOneFormInTheKeyOrder)
@@ -91,7 +93,7 @@ TEST_F(SettingsFileTest, WritesEachChoiceInItsOneFormInTheKeyOrder)
     StoredSettings settings;
     settings.corner = QPoint(12, 34);
     settings.type = 'H';
-    settings.formatIndex = 7;  // any index past jpg is png
+    settings.formatIndex = 7;  // any index past the last type is png
     settings.data = QStringLiteral("Café 12");
     ASSERT_EQ(WriteStoredSettings(ini, settings), QString());
     EXPECT_EQ(contents(),
@@ -101,6 +103,18 @@ TEST_F(SettingsFileTest, WritesEachChoiceInItsOneFormInTheKeyOrder)
     StoredSettings back = settings;
     back.formatIndex = 4;
     EXPECT_EQ(ReadStoredSettings(IniFile(path)), back);
+}
+
+// Every type of the export dialog comes back as it was chosen.
+TEST_F(SettingsFileTest, EveryExportTypeRoundTrips)
+{
+    for (int index = 1; index <= 6; ++index) {
+        IniFile ini(file("[Settings]\nHintsOff=1\n"));
+        StoredSettings settings;
+        settings.formatIndex = index;
+        ASSERT_EQ(WriteStoredSettings(ini, settings), QString());
+        EXPECT_EQ(ReadStoredSettings(IniFile(ini.path())).formatIndex, index);
+    }
 }
 
 TEST_F(SettingsFileTest, FirstRunAddsTheSectionAfterTheTips)
