@@ -81,12 +81,8 @@ public:
         struct stat old { };
         const QByteArray target = QFile::encodeName(m_target);
         fchmod(m_fd, stat(target.constData(), &old) == 0 ? old.st_mode & 07777 : 0666 & ~umaskBits());
-        if (sync && fsync(m_fd) != 0)
-            return fail(errno);
-        const int fd = m_fd;
-        m_fd = -1;
-        if (::close(fd) != 0)
-            return fail(errno);
+        if (!syncAndClose(sync))
+            return false;
         if (std::rename(m_temporary.constData(), target.constData()) != 0)
             return fail(errno);
         m_temporary.clear();
@@ -120,15 +116,21 @@ protected:
     }
 
 private:
-    // The file under its own name is complete: it stays.
-    bool finishInPlace(bool sync)
+    // Flushes the file to the disk if asked and closes it; false with error() set.
+    bool syncAndClose(bool sync)
     {
         if (sync && fsync(m_fd) != 0)
             return fail(errno);
         const int fd = m_fd;
         m_fd = -1;
-        if (::close(fd) != 0)
-            return fail(errno);
+        return ::close(fd) == 0 || fail(errno);
+    }
+
+    // The file under its own name is complete: it stays.
+    bool finishInPlace(bool sync)
+    {
+        if (!syncAndClose(sync))
+            return false;
         m_temporary.clear();
         QIODevice::close();
         return true;
