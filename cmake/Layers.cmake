@@ -28,9 +28,10 @@ set(strivo_layers
   "settings = platform Qt6::Core"
   "label_templates = "
   "image_formats = "
-  "output = settings platform encoding label_templates image_formats Qt6::Widgets Qt6::PrintSupport GIF::GIF ZLIB::ZLIB Fontconfig::Fontconfig"
+  "output_core = image_formats ZLIB::ZLIB"
+  "output = settings platform encoding label_templates image_formats output_core Qt6::Widgets Qt6::PrintSupport GIF::GIF ZLIB::ZLIB Fontconfig::Fontconfig"
   "info = settings platform encoding Qt6::Widgets"
-  "encode_command = encoding label_templates image_formats strivo_version Threads::Threads"
+  "encode_command = encoding label_templates image_formats output_core strivo_version Threads::Threads"
   "strivo_app = output info settings encoding platform Qt6::Widgets")
 
 # Stops the configure when a library links anything its layer does not allow.

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A file written aside, in the folder of its name, and renamed over the name
+// only when every byte is on disk: a full disk or a crash never leaves half a
+// file, and the file there before stays as it was until the rename. Failures
+// keep the system's reason ("No space left on device"). Plain C++, so that
+// strivo-encode writes its vector files without Qt.
+class AtomicFileWriter {
+public:
+    // How a name that does not exist yet is written: aside and renamed, like
+    // any other, or straight under its name, which halves the folder work of
+    // a batch of thousands of new files. A failed write still removes it; a
+    // crash halfway may leave it, as there was no file to keep.
+    enum class NewName { Aside, InPlace };
+
+    // The path in the file system's encoding.
+    explicit AtomicFileWriter(std::string path, NewName newName = NewName::Aside);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    // Creates the file; false with reason() set.
+    bool open();
+    // Buffers the bytes; false once anything has failed.
+    bool write(const char* data, std::size_t size);
+    // Puts the written file in place of the name; with sync, only once it is
+    // on the disk itself. False with reason() set, the temporary file gone.
+    bool commit(bool sync);
+
+    // Why it failed, empty while nothing did.
+    const std::string& reason() const { return m_reason; }
+    // The reason alone, for failures this file did not see itself.
+    void setFailure(std::string reason);
+    const std::string& path() const { return m_path; }
+
+private:
+    bool syncAndClose(bool sync);
+    bool flushBuffer();
+    bool fail(int errnum);
+    bool failed();
+    void discard();
+
+    std::string m_path;
+    NewName m_newName;
+    bool m_inPlace = false;  // written under its own name, m_temporary
+    std::string m_temporary;
+    int m_fd = -1;
+    std::vector<char> m_buffer;
+    long long m_written = 0;
+    std::string m_reason;
+};
+
+// Writes the bytes to a new or existing file as AtomicFileWriter does, new
+// names in place. The error, "Unable to write to <path>: <reason>", empty on
+// success.
+std::string WriteWholeFile(std::string_view bytes, const std::string& path);
