@@ -1,6 +1,7 @@
 #include "cli/EncodeCommand.h"
 
 #include "cli/EncodeRequest.h"
+#include "cli/ExportJobs.h"
 #include "encoding/BarcodeEncoder.h"
 #include "encoding/FontSelection.h"
 
@@ -290,7 +291,7 @@ int runBatch(const Request& request, std::FILE* in, std::FILE* out, std::FILE* e
 }  // namespace
 
 int RunEncodeCommand(int argc, const char* const* argv, std::FILE* in, std::FILE* out, std::FILE* err,
-    const RenderLauncher& launchRender)
+    const RenderLauncher& launchRender, const std::string& fontFolder)
 {
     const ParsedRequest parsed = ParseEncodeRequest(argc, argv, out, err);
     if (!parsed.request)
@@ -300,6 +301,10 @@ int RunEncodeCommand(int argc, const char* const* argv, std::FILE* in, std::FILE
     if (request.print == Print::Family) {
         std::fprintf(out, "%s\n", SelectFontFamily(request.options).c_str());
         return FinishOutput(out, err);
+    }
+    if (request.exportPattern && !fontFolder.empty()) {
+        if (const std::optional<int> status = ExportVectorFiles(request, fontFolder, in, err))
+            return *status;
     }
     if (request.sample || request.exportPattern || request.labels) {
         if (!launchRender)

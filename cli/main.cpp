@@ -1,4 +1,5 @@
 #include "cli/EncodeCommand.h"
+#include "output/FontFolder.h"
 
 #include <cerrno>
 #include <csignal>
@@ -10,17 +11,23 @@
 
 namespace {
 
+// This program's folder, with strivo-render beside it; empty where it is unknown.
+std::string programFolder()
+{
+    char self[4096];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0)
+        return {};
+    const std::string path(self, std::size_t(length));
+    return path.substr(0, path.rfind('/'));
+}
+
 // Sample pages and images need Qt: strivo-render beside this program makes
 // them from the same command line, so that plain encoding never loads Qt.
 int launchRenderer(int argc, const char* const* argv)
 {
-    std::string helper = "strivo-render";
-    char self[4096];
-    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (length > 0) {
-        const std::string path(self, std::size_t(length));
-        helper = path.substr(0, path.rfind('/') + 1) + helper;
-    }
+    const std::string folder = programFolder();
+    const std::string helper = folder.empty() ? "strivo-render" : folder + "/strivo-render";
     std::vector<char*> args {const_cast<char*>(helper.c_str())};
     for (int i = 1; i < argc; ++i)
         args.push_back(const_cast<char*>(argv[i]));
@@ -37,5 +44,7 @@ int main(int argc, char* argv[])
     // Past the file size limit a write fails and is reported like a full
     // disk, instead of the signal killing the command without a word.
     std::signal(SIGXFSZ, SIG_IGN);
-    return RunEncodeCommand(argc, argv, stdin, stdout, stderr, launchRenderer);
+    const std::string folder = programFolder();
+    return RunEncodeCommand(
+        argc, argv, stdin, stdout, stderr, launchRenderer, folder.empty() ? std::string() : BarcodeFontFolderOf(folder));
 }

@@ -1,5 +1,7 @@
 #include "output/BarcodeFonts.h"
 
+#include "output/FontFolder.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -179,11 +181,8 @@ void loadWhenFirstUsed(const QString& family)
 
 QString barcodeFontFolder()
 {
-    // The build tree keeps them beside the data; a package puts them where
-    // fontconfig finds them for every program.
-    const QDir bin(QCoreApplication::applicationDirPath());
-    const QString built = bin.absoluteFilePath(QStringLiteral("../share/strivo/fonts"));
-    return QFileInfo(built).isDir() ? built : bin.absoluteFilePath(QStringLiteral("../share/fonts/truetype/strivo"));
+    return QFile::decodeName(
+        BarcodeFontFolderOf(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()).c_str());
 }
 
 FontCopyChoice chooseFontCopies(const QList<FontFileCopy>& own, const QList<FontFileCopy>& installed)

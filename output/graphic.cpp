@@ -145,8 +145,13 @@ void TConvert2::MakeGraphicClick()
     m_lastFileName = QFileInfo(path).fileName();
     QString error;
     if (IsVectorFormat(format)) {
-        VectorRenderer vectors(request->family, request->pointSize);
-        error = WriteVectorFile(vectors.render(request->text, format, false), path);
+        std::optional<FontOutlines> outlines = BarcodeOutlines(request->family);
+        if (!outlines) {
+            error = QStringLiteral("Unable to write to %1: the barcode font could not be read").arg(path);
+        } else {
+            VectorRenderer vectors(std::move(*outlines), request->pointSize);
+            error = WriteVectorFile(vectors.render(TrimmedForExport(request->text).toStdU16String(), format, false), path);
+        }
     } else if (image.isNull() && !drawImage()) {
         return;
     } else {

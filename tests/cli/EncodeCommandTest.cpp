@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -338,6 +339,43 @@ TEST(EncodeCommand, SamplesAndImagesGoToTheRendererWithTheWholeCommandLine)
         EXPECT_EQ(status, 7);
         EXPECT_EQ(seen, std::vector<std::string>(argv, argv + 6));
     }
+}
+
+// Vector files are written here without starting Qt, from the family's
+// file in the font folder; where that file is missing, strivo-render
+// (with Qt's font list) still makes them.
+TEST(EncodeCommand, WritesVectorFilesItselfFromTheFontFolder)
+{
+    char folder[] = "/tmp/strivo-vectors-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string file = std::string(folder) + "/%n.svg";
+    const char* argv[] = {"strivo-encode", "--type", "human", "--export", file.c_str(), "--batch", "-"};
+    for (const std::string& fontFolder : {std::string(STRIVO_FONT_FOLDER), std::string(folder)}) {
+        SCOPED_TRACE(fontFolder);
+        std::FILE* in = std::tmpfile();
+        std::fputs("12-34\n56\n", in);
+        std::rewind(in);
+        bool launched = false;
+        const int status = RunEncodeCommand(
+            7, argv, in, stdout, stderr,
+            [&](int, const char* const*) {
+                launched = true;
+                return 0;
+            },
+            fontFolder);
+        std::fclose(in);
+        EXPECT_EQ(status, 0);
+        const bool own = fontFolder == STRIVO_FONT_FOLDER;
+        EXPECT_EQ(launched, !own);
+        for (const char* name : {"/00001.svg", "/00002.svg"}) {
+            std::ifstream svg(folder + std::string(name));
+            std::string head;
+            std::getline(svg, head);
+            EXPECT_EQ(head, own ? "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" : "") << name;
+            std::remove((folder + std::string(name)).c_str());
+        }
+    }
+    rmdir(folder);
 }
 
 TEST(ParseEncodeRequest, ExportOptions)

@@ -177,6 +177,7 @@ TEST_F(EncodeProgram, UnreadableBatchFileIsAnErrorOfThatFile)
         {{"--export", pattern, "--batch", list}, "strivo-encode: cannot open " + list + ": Permission denied\n"},
         {{"--export", pattern, "--batch", missing},
             "strivo-encode: cannot open " + missing + ": No such file or directory\n"},
+        {{"--export", dir / "%n.svg", "--batch", list}, "strivo-encode: cannot open " + list + ": Permission denied\n"},
     };
     for (const auto& c : cases) {
         Invocation run(c.args);
@@ -219,7 +220,26 @@ TEST_P(ImageOnFullDisk, FailsWithTheReasonAndKeepsTheOldFile)
     EXPECT_EQ(files(), std::vector<std::string> {fs::path(image).filename()});
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, ImageOnFullDisk, testing::Values("bmp", "gif", "jpg", "png"),
+// New files of a batch are written under their own names: one that cannot
+// be finished is removed again, and each failure names its line.
+TEST_P(ImageOnFullDisk, BatchLeavesNoPartFiles)
+{
+    Invocation run({"--export", dir / (std::string("%n.") + GetParam()), "--batch", "-"});
+    run.input = "1234567890\n12\n";
+    run.fileSizeLimit = 200;
+    const Result r = launch(run);
+    EXPECT_EQ(r.status, 1);
+    for (const char* line : {"1", "2"}) {
+        const std::string file = dir / (std::string("0000") + line + "." + GetParam());
+        EXPECT_NE(r.err.find("strivo-encode: line " + std::string(line) + ": Unable to write to " + file
+                      + ": File too large\n"),
+            std::string::npos)
+            << r.err;
+    }
+    EXPECT_EQ(files(), std::vector<std::string> {});
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ImageOnFullDisk, testing::Values("bmp", "gif", "jpg", "png", "svg", "eps", "pdf"),
     [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Where the barcode font files of a program in programFolder are: the build
+// tree keeps them beside the data; a package puts them where fontconfig
+// finds them for every program.
+std::string BarcodeFontFolderOf(const std::string& programFolder);
+
+// The family's file in that folder: "Strivo 25i d HR" is
+// "Strivo25idHR-Regular.ttf".
+std::string BarcodeFontFileOf(const std::string& folder, std::string_view family);
