@@ -55,21 +55,43 @@ QString run(const QString& program, const QStringList& arguments)
     return {};
 }
 
-// The file rasterised at dpi by the program that suits its type, in grey.
-QImage rasterise(const QString& file, const QString& suffix, int dpi, QString& error)
+// A program that turns a vector file into pixels, as print shops and
+// converters do.
+struct Rasteriser {
+    const char* suffix;
+    const char* name;
+    // What it adds to every dark fill, in pixels, whatever the file says;
+    // below zero: it snaps edges to whole pixels, so no narrow bar is kept.
+    double gain;
+};
+
+// rsvg-convert and pdftocairo (cairo), and Ghostscript with its fill
+// adjustment turned off by the file, draw outlines exact. pdftoppm's
+// antialiasing widens every fill by about 0.05 px. ImageMagick's own SVG
+// reader draws without antialiasing, each edge on a whole pixel.
+const Rasteriser kRasterisers[] = {
+    {"svg", "rsvg-convert", 0},
+    {"svg", "convert", -1},
+    {"eps", "gs", 0},
+    {"pdf", "pdftoppm", 0.05},
+    {"pdf", "pdftocairo", 0},
+};
+
+// The file rasterised at dpi by the program, in grey.
+QImage rasterise(const QString& file, const Rasteriser& by, int dpi, QString& error)
 {
-    const QString png = file + QStringLiteral("-%1.png").arg(dpi);
+    const QString png = file + QStringLiteral("-%1-%2.png").arg(QString::fromLatin1(by.name)).arg(dpi);
     const QString resolution = QString::number(dpi);
-    if (suffix == u"svg")
-        error =
-            run(QStringLiteral("rsvg-convert"), {"-d", resolution, "-p", resolution, "-b", "white", "-o", png, file});
-    else if (suffix == u"eps")
-        error = run(QStringLiteral("gs"),
-            {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dEPSCrop", "-sDEVICE=pnggray", "-dGraphicsAlphaBits=4",
-                "-r" + resolution, "-sOutputFile=" + png, file});
+    const QString program = QString::fromLatin1(by.name);
+    if (program == u"rsvg-convert")
+        error = run(program, {"-d", resolution, "-p", resolution, "-b", "white", "-o", png, file});
+    else if (program == u"convert")
+        error = run(program, {"-density", resolution, file, "-background", "white", "-flatten", png});
+    else if (program == u"gs")
+        error = run(program, {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dEPSCrop", "-sDEVICE=pnggray",
+                                 "-dGraphicsAlphaBits=4", "-r" + resolution, "-sOutputFile=" + png, file});
     else
-        error =
-            run(QStringLiteral("pdftoppm"), {"-r", resolution, "-gray", "-png", "-singlefile", file, png.chopped(4)});
+        error = run(program, {"-r", resolution, "-gray", "-png", "-singlefile", file, png.chopped(4)});
     return error.isEmpty() ? QImage(png).convertToFormat(QImage::Format_Grayscale8) : QImage();
 }
 
@@ -114,6 +136,29 @@ double narrowBar(const QImage& grey, double expected)
     return narrow ? sum / narrow : 0;
 }
 
+// The dark pixels of one image with no dark pixel at or beside them in the
+// other.
+int pixelsAwayFrom(const QImage& one, const QImage& other)
+{
+    int away = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            if (one.constScanLine(y)[x] >= 128)
+                continue;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy) {
+                for (int dx = -1; dx <= 1 && !near; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    near = nx >= 0 && ny >= 0 && nx < other.width() && ny < other.height()
+                        && other.constScanLine(ny)[nx] < 128;
+                }
+            }
+            away += near ? 0 : 1;
+        }
+    }
+    return away;
+}
+
 using Case = std::tuple<int, int, const char*>;  // kind, points, suffix
 
 class VectorExport : public ::testing::TestWithParam<Case> { };
@@ -131,26 +176,64 @@ TEST_P(VectorExport, DecodesAndKeepsTheNarrowBarWhenRasterised)
     arguments << "--points" << QString::number(points) << "--export" << file << QString::fromLatin1(kind.data);
     ASSERT_EQ(run(QStringLiteral(STRIVO_ENCODE), arguments), QString());
 
-    for (int dpi : {300, 600}) {
-        SCOPED_TRACE(dpi);
-        QString error;
-        const QImage grey = rasterise(file, suffix, dpi, error);
-        ASSERT_EQ(error, QString());
-        ASSERT_FALSE(grey.isNull());
-        // The EPS bounding box is in whole points.
-        const double widthSlack = suffix == u"eps" ? dpi / 72.0 : 1.0;
-        EXPECT_NEAR(grey.width(), pageWidth(kind, points) * dpi / 72, widthSlack);
-        const std::vector<std::string> zxing = readWithZXing(grey);
-        EXPECT_NE(std::find(zxing.begin(), zxing.end(), kind.digits), zxing.end()) << "ZXing did not read it";
-        const std::vector<std::string> zbar = readWithZbar(grey, int(std::string(kind.digits).size()));
-        EXPECT_NE(std::find(zbar.begin(), zbar.end(), kind.digits), zbar.end()) << "zbar did not read it";
-        // The font's module: 100 of its 1700 units to the em.
-        const double expected = points * 100.0 / 1700.0 * dpi / 72.0;
-        // pdftoppm's antialiasing widens every fill by about 0.05 px whatever
-        // the file says (rsvg-convert and Ghostscript show the same outlines
-        // exact); that much is the rasteriser's, not the file's.
-        const double rasteriserGain = suffix == u"pdf" ? 0.05 : 0;
-        EXPECT_NEAR(narrowBar(grey, expected), expected, expected * 0.01 + rasteriserGain);
+    for (const Rasteriser& by : kRasterisers) {
+        if (suffix != QLatin1String(by.suffix))
+            continue;
+        for (int dpi : {300, 600}) {
+            SCOPED_TRACE(std::string(by.name) + " at " + std::to_string(dpi) + " dpi");
+            QString error;
+            const QImage grey = rasterise(file, by, dpi, error);
+            ASSERT_EQ(error, QString());
+            ASSERT_FALSE(grey.isNull());
+            // The EPS bounding box is in whole points; ImageMagick takes a
+            // millimetre for a quarter of a percent less.
+            const double width = pageWidth(kind, points) * dpi / 72;
+            const double widthSlack = suffix == u"eps" ? dpi / 72.0 : by.gain < 0 ? width * 0.003 : 1.0;
+            EXPECT_NEAR(grey.width(), width, widthSlack);
+            const std::vector<std::string> zxing = readWithZXing(grey);
+            EXPECT_NE(std::find(zxing.begin(), zxing.end(), kind.digits), zxing.end()) << "ZXing did not read it";
+            const std::vector<std::string> zbar = readWithZbar(grey, int(std::string(kind.digits).size()));
+            EXPECT_NE(std::find(zbar.begin(), zbar.end(), kind.digits), zbar.end()) << "zbar did not read it";
+            if (by.gain < 0)
+                continue;
+            // The font's module: 100 of its 1700 units to the em.
+            const double expected = points * 100.0 / 1700.0 * dpi / 72.0;
+            EXPECT_NEAR(narrowBar(grey, expected), expected, expected * 0.01 + by.gain);
+        }
+    }
+}
+
+// The digits and bars of the vector file cover the pixels of the image
+// export at the same size, to within a pixel at 600 dpi: the outlines are
+// the font's, curves and all, as Qt draws them for the images.
+TEST(VectorOutlines, MatchTheImageOfTheSameCode)
+{
+    QTemporaryDir folder;
+    for (int kindIndex : {1, 4}) {
+        const Kind& kind = kKinds[kindIndex];
+        SCOPED_TRACE(kind.name);
+        QStringList common;
+        for (const char* option : kind.options)
+            common << QString::fromLatin1(option);
+        common << "--points" << "24";
+        const QString png = folder.filePath(QStringLiteral("image.png"));
+        ASSERT_EQ(run(QStringLiteral(STRIVO_ENCODE),
+                      QStringList(common) << "--dpi" << "600" << "--export" << png << QString::fromLatin1(kind.data)),
+            QString());
+        const QImage image = QImage(png).convertToFormat(QImage::Format_Grayscale8);
+        for (const Rasteriser& by : {kRasterisers[0], kRasterisers[4]}) {
+            SCOPED_TRACE(by.name);
+            const QString file = folder.filePath(QStringLiteral("code.") + QLatin1String(by.suffix));
+            ASSERT_EQ(run(QStringLiteral(STRIVO_ENCODE),
+                          QStringList(common) << "--export" << file << QString::fromLatin1(kind.data)),
+                QString());
+            QString error;
+            const QImage vector = rasterise(file, by, 600, error);
+            ASSERT_EQ(error, QString());
+            ASSERT_EQ(vector.size(), image.size());
+            EXPECT_EQ(pixelsAwayFrom(vector, image), 0);
+            EXPECT_EQ(pixelsAwayFrom(image, vector), 0);
+        }
     }
 }
 
