@@ -2,6 +2,7 @@
 // other programs, read by two barcode readers, the narrow bar measured.
 
 #include "BarcodeImages.h"
+#include "PdfTools.h"
 
 #include <QDir>
 #include <QFile>
@@ -291,6 +292,25 @@ TEST_P(VectorFile, HasItsRealSizeNoFontNoTextAndAnOptionalGround)
         for (const char* absent : {"<text", "<g", "/Font", "findfont", "BT\n"})
             EXPECT_FALSE(text.contains(QString::fromLatin1(absent))) << absent;
     }
+}
+
+// The SVG is valid SVG 1.1, and LibreOffice Writer takes it in as its
+// Insert Image command does: the code it prints reads back.
+TEST(VectorSvg, ValidatesAndOpensInLibreOffice)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("code.svg"));
+    ASSERT_EQ(run(QStringLiteral(STRIVO_ENCODE), {"--type", "itf14", "--bearer", "--export", file, kKinds[4].data}),
+        QString());
+    EXPECT_EQ(run(QStringLiteral("xmllint"),
+                  {"--noout", "--dtdvalid", "/usr/share/xml/w3c-sgml-lib/schema/dtd/REC-SVG11-20110816/svg11.dtd", file}),
+        QString());
+    QString error;
+    const QString pdf = placeImagesInWriter({file}, folder.path(), &error);
+    ASSERT_FALSE(pdf.isEmpty()) << error.toStdString();
+    const QImage page = renderPdfPage(pdf, 1, 300);
+    EXPECT_EQ(readWithZXing(page), std::vector<std::string> {kKinds[4].digits});
+    EXPECT_EQ(readWithZbar(page, 14), std::vector<std::string> {kKinds[4].digits});
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFormat, VectorFile, ::testing::ValuesIn(kFacts),
