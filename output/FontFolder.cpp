@@ -4,7 +4,7 @@
 
 std::string BarcodeFontFolderOf(const std::string& programFolder)
 {
-    const std::string built = programFolder + "/../share/strivo/fonts";
+    std::string built = programFolder + "/../share/strivo/fonts";
     struct stat info { };
     if (stat(built.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
         return built;

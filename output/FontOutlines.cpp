@@ -188,9 +188,9 @@ bool FontOutlines::readTables(const std::function<std::string(std::string_view t
     for (unsigned g = 0; g < glyphCount; ++g)
         m_advances.push_back(int(hmtx.u16(4 * std::size_t(std::min(g, metricCount - 1)))));
     const std::string_view glyf(glyfBytes);
-    for (unsigned g = 0; g < glyphCount; ++g) {
-        const std::size_t start = longOffsets ? loca.u32(4 * std::size_t(g)) : 2 * std::size_t(loca.u16(2 * g));
-        const std::size_t end = longOffsets ? loca.u32(4 * std::size_t(g) + 4) : 2 * std::size_t(loca.u16(2 * g + 2));
+    for (std::size_t g = 0; g < glyphCount; ++g) {
+        const std::size_t start = longOffsets ? loca.u32(4 * g) : 2 * std::size_t(loca.u16(2 * g));
+        const std::size_t end = longOffsets ? loca.u32(4 * g + 4) : 2 * std::size_t(loca.u16(2 * g + 2));
         if (end < start || end > glyf.size())
             return false;
         m_outlines.emplace_back();
@@ -213,7 +213,7 @@ std::uint16_t FontOutlines::glyphFor(char16_t c) const
             return 0;
         const unsigned delta = map.u16(deltas + 2 * s);
         const unsigned range = map.u16(ranges + 2 * s);
-        const unsigned glyph = range == 0 ? c : map.u16(ranges + 2 * s + range + 2 * (c - start));
+        const unsigned glyph = range == 0 ? c : map.u16(ranges + 2 * s + range + 2 * std::size_t(c - start));
         const std::uint16_t found = glyph == 0 && range != 0 ? 0 : std::uint16_t(glyph + delta);
         return map.bad() || found >= m_outlines.size() ? 0 : found;
     }
