@@ -36,8 +36,8 @@ bool readJobs(
             errors.push_back({line, std::string(result.error)});
             continue;
         }
-        jobs.push_back({line, ExportFileName(*request.exportPattern, line, result.barcode.digits),
-            result.barcode.fontString});
+        jobs.push_back(
+            {line, ExportFileName(*request.exportPattern, line, result.barcode.digits), result.barcode.fontString});
     }
     const int readError = std::ferror(file) ? errno : 0;
     std::free(buffer);
@@ -96,7 +96,8 @@ int MakeExportFiles(const std::vector<ExportJob>& jobs, std::vector<ItemError> e
     return errors.empty() ? 0 : 1;
 }
 
-std::optional<int> ExportVectorFiles(const Request& request, const std::string& fontFolder, std::FILE* in, std::FILE* err)
+std::optional<int> ExportVectorFiles(
+    const Request& request, const std::string& fontFolder, std::FILE* in, std::FILE* err)
 {
     const std::optional<ImageFormat> batchFormat = ImageFormatOfName(*request.exportPattern);
     if (!batchFormat || !IsVectorFormat(*batchFormat))

@@ -26,8 +26,8 @@ struct ItemError {
 
 // The jobs, and the items that failed to encode; false after reporting why
 // there are none (a batch that cannot be read, a DATA that does not encode).
-bool CollectExportJobs(
-    const Request& request, std::FILE* in, std::FILE* err, std::vector<ExportJob>& jobs, std::vector<ItemError>& errors);
+bool CollectExportJobs(const Request& request, std::FILE* in, std::FILE* err, std::vector<ExportJob>& jobs,
+    std::vector<ItemError>& errors);
 
 // Makes each job's file, which returns its error (empty when written), on
 // two threads; then reports every failure in line order. The exit status.
@@ -37,4 +37,5 @@ int MakeExportFiles(const std::vector<ExportJob>& jobs, std::vector<ItemError> e
 // strivo-encode's own vector export, with the barcode font file in
 // fontFolder; nothing when the request is not one, or the family's file
 // cannot be read there (strivo-render then makes it with Qt).
-std::optional<int> ExportVectorFiles(const Request& request, const std::string& fontFolder, std::FILE* in, std::FILE* err);
+std::optional<int> ExportVectorFiles(
+    const Request& request, const std::string& fontFolder, std::FILE* in, std::FILE* err);

@@ -45,6 +45,6 @@ int main(int argc, char* argv[])
     // disk, instead of the signal killing the command without a word.
     std::signal(SIGXFSZ, SIG_IGN);
     const std::string folder = programFolder();
-    return RunEncodeCommand(
-        argc, argv, stdin, stdout, stderr, launchRenderer, folder.empty() ? std::string() : BarcodeFontFolderOf(folder));
+    return RunEncodeCommand(argc, argv, stdin, stdout, stderr, launchRenderer,
+        folder.empty() ? std::string() : BarcodeFontFolderOf(folder));
 }

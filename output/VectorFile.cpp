@@ -145,8 +145,8 @@ std::string svgTail(const std::vector<Step>& steps, double scale)
         }
         if (s.type == 'Q') {
             const Point control = scaled(s.control, scale);
-            const Point mirrored = lastControl ? Point {2 * current.x - lastControl->x, 2 * current.y - lastControl->y}
-                                               : Point {};
+            const Point mirrored =
+                lastControl ? Point {2 * current.x - lastControl->x, 2 * current.y - lastControl->y} : Point {};
             // The mirror is taken from what the file says, so that the
             // control stays within a thousandth along a run of t.
             if (lastControl && std::llabs(mirrored.x - control.x) <= 1 && std::llabs(mirrored.y - control.y) <= 1) {

@@ -150,7 +150,7 @@ void TConvert2::MakeGraphicClick()
             error = QStringLiteral("Unable to write to %1: the barcode font could not be read").arg(path);
         } else {
             VectorRenderer vectors(std::move(*outlines), request->pointSize);
-            error = WriteVectorFile(vectors.render(TrimmedForExport(request->text).toStdU16String(), format, false), path);
+            error = WriteVectorFile(vectors.render(request->text.toStdU16String(), format, false), path);
         }
     } else if (image.isNull() && !drawImage()) {
         return;

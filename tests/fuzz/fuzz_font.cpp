@@ -10,7 +10,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    std::optional<FontOutlines> font = FontOutlines::fromFile(std::string_view(reinterpret_cast<const char*>(data), size));
+    std::optional<FontOutlines> font =
+        FontOutlines::fromFile(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!font)
         return 0;
     VectorRenderer renderer(std::move(*font), 24);

@@ -89,8 +89,9 @@ QImage rasterise(const QString& file, const Rasteriser& by, int dpi, QString& er
     else if (program == u"convert")
         error = run(program, {"-density", resolution, file, "-background", "white", "-flatten", png});
     else if (program == u"gs")
-        error = run(program, {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dEPSCrop", "-sDEVICE=pnggray",
-                                 "-dGraphicsAlphaBits=4", "-r" + resolution, "-sOutputFile=" + png, file});
+        error = run(program,
+            {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dEPSCrop", "-sDEVICE=pnggray", "-dGraphicsAlphaBits=4",
+                "-r" + resolution, "-sOutputFile=" + png, file});
     else
         error = run(program, {"-r", resolution, "-gray", "-png", "-singlefile", file, png.chopped(4)});
     return error.isEmpty() ? QImage(png).convertToFormat(QImage::Format_Grayscale8) : QImage();
@@ -216,10 +217,13 @@ TEST(VectorOutlines, MatchTheImageOfTheSameCode)
         QStringList common;
         for (const char* option : kind.options)
             common << QString::fromLatin1(option);
-        common << "--points" << "24";
+        common << "--points"
+               << "24";
         const QString png = folder.filePath(QStringLiteral("image.png"));
         ASSERT_EQ(run(QStringLiteral(STRIVO_ENCODE),
-                      QStringList(common) << "--dpi" << "600" << "--export" << png << QString::fromLatin1(kind.data)),
+                      QStringList(common) << "--dpi"
+                                          << "600"
+                                          << "--export" << png << QString::fromLatin1(kind.data)),
             QString());
         const QImage image = QImage(png).convertToFormat(QImage::Format_Grayscale8);
         for (const Rasteriser& by : {kRasterisers[0], kRasterisers[4]}) {
@@ -302,8 +306,9 @@ TEST(VectorSvg, ValidatesAndOpensInLibreOffice)
     const QString file = folder.filePath(QStringLiteral("code.svg"));
     ASSERT_EQ(run(QStringLiteral(STRIVO_ENCODE), {"--type", "itf14", "--bearer", "--export", file, kKinds[4].data}),
         QString());
-    EXPECT_EQ(run(QStringLiteral("xmllint"),
-                  {"--noout", "--dtdvalid", "/usr/share/xml/w3c-sgml-lib/schema/dtd/REC-SVG11-20110816/svg11.dtd", file}),
+    EXPECT_EQ(
+        run(QStringLiteral("xmllint"),
+            {"--noout", "--dtdvalid", "/usr/share/xml/w3c-sgml-lib/schema/dtd/REC-SVG11-20110816/svg11.dtd", file}),
         QString());
     QString error;
     const QString pdf = placeImagesInWriter({file}, folder.path(), &error);
