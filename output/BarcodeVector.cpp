@@ -19,10 +19,14 @@ std::optional<FontOutlines> BarcodeOutlines(const QString& family)
         if (font && font->familyName() == family.toStdU16String())
             return font;
     }
+    // The copy the window uses; not a stand-in font for a missing family.
     const QRawFont raw = QRawFont::fromFont(barcodeFont(family, 12));
-    return FontOutlines::fromTables([&](std::string_view tag) {
+    std::optional<FontOutlines> font = FontOutlines::fromTables([&](std::string_view tag) {
         return raw.fontTable(QByteArray(tag.data(), qsizetype(tag.size())).constData()).toStdString();
     });
+    if (font && font->familyName() != family.toStdU16String())
+        return std::nullopt;
+    return font;
 }
 
 QString WriteVectorFile(const std::string& bytes, const QString& path)
