@@ -66,6 +66,16 @@ bool CollectExportJobs(
     return true;
 }
 
+std::string ExportTypeError(const std::string& path, bool vectors)
+{
+    const std::optional<ImageFormat> format = ImageFormatOfName(path);
+    if (!format)
+        return path + " does not end in .bmp, .gif, .jpg, .png, .svg, .eps or .pdf";
+    if (IsVectorFormat(*format) != vectors)
+        return path + " is not of the type of the other files";
+    return {};
+}
+
 int MakeExportFiles(const std::vector<ExportJob>& jobs, std::vector<ItemError> errors, std::FILE* err,
     const std::function<std::string(const ExportJob&)>& make)
 {
@@ -115,11 +125,9 @@ std::optional<int> ExportVectorFiles(
         return 1;
     VectorRenderer renderer(std::move(*font), request.options.pointSize);
     return MakeExportFiles(jobs, std::move(errors), err, [&](const ExportJob& job) {
-        const std::optional<ImageFormat> format = ImageFormatOfName(job.path);
-        if (!format)
-            return job.path + " does not end in .bmp, .gif, .jpg, .png, .svg, .eps or .pdf";
-        if (!IsVectorFormat(*format))
-            return job.path + " is not of the type of the other files";
-        return WriteWholeFile(renderer.render(job.fontString, *format, request.transparent), job.path);
+        if (std::string error = ExportTypeError(job.path, true); !error.empty())
+            return error;
+        const ImageFormat format = *ImageFormatOfName(job.path);
+        return WriteWholeFile(renderer.render(job.fontString, format, request.transparent), job.path);
     });
 }

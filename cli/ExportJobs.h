@@ -29,6 +29,10 @@ struct ItemError {
 bool CollectExportJobs(const Request& request, std::FILE* in, std::FILE* err, std::vector<ExportJob>& jobs,
     std::vector<ItemError>& errors);
 
+// Why a job's file cannot be made in a batch of vector files (vectors) or
+// of images: an unknown extension, or the other kind; empty when it can.
+std::string ExportTypeError(const std::string& path, bool vectors);
+
 // Makes each job's file, which returns its error (empty when written), on
 // two threads; then reports every failure in line order. The exit status.
 int MakeExportFiles(const std::vector<ExportJob>& jobs, std::vector<ItemError> errors, std::FILE* err,

@@ -67,19 +67,17 @@ public:
     // The error, empty when the file is written.
     QString make(const ExportJob& job)
     {
+        if (const std::string error = ExportTypeError(job.path, m_vectors); !error.empty())
+            return QString::fromStdString(error);
         const QString path = QString::fromStdString(job.path);
-        const std::optional<ImageFormat> format = ImageFormatForFileName(path);
-        if (!format)
-            return QStringLiteral("%1 does not end in .bmp, .gif, .jpg, .png, .svg, .eps or .pdf").arg(path);
-        if (IsVectorFormat(*format) != m_vectors)
-            return QStringLiteral("%1 is not of the type of the other files").arg(path);
+        const ImageFormat format = *ImageFormatOfName(job.path);
         if (m_vectors && !m_vector)
             return QStringLiteral("Unable to write to %1: the barcode font could not be read").arg(path);
         if (m_vectors)
-            return WriteVectorFile(m_vector->render(job.fontString, *format, m_transparent), path);
+            return WriteVectorFile(m_vector->render(job.fontString, format, m_transparent), path);
         const QImage image = m_raster->render(
             TrimmedForExport(QString::fromStdU16String(job.fontString)), m_scale.left, m_scale.top, m_scale.bottom);
-        return WriteBarcodeImage(image, path, *format);
+        return WriteBarcodeImage(image, path, format);
     }
 
 private:

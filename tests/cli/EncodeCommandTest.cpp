@@ -1,5 +1,6 @@
 #include "cli/EncodeCommand.h"
 #include "cli/EncodeRequest.h"
+#include "cli/ExportJobs.h"
 #include "encoding/BarcodeEncoder.h"
 #include "output/ImageFormat.h"
 
@@ -376,6 +377,16 @@ TEST(EncodeCommand, WritesVectorFilesItselfFromTheFontFolder)
         }
     }
     rmdir(folder);
+}
+
+// Each file of a batch is of the batch's kind: vector files or images.
+TEST(ExportTypeError, NamesTheFileAndWhyItCannotBeMade)
+{
+    EXPECT_EQ(ExportTypeError("a/1.svg", true), "");
+    EXPECT_EQ(ExportTypeError("a/1.PNG", false), "");
+    EXPECT_EQ(ExportTypeError("a/1.png", true), "a/1.png is not of the type of the other files");
+    EXPECT_EQ(ExportTypeError("a/1.eps", false), "a/1.eps is not of the type of the other files");
+    EXPECT_EQ(ExportTypeError("a.svg/1", true), "a.svg/1 does not end in .bmp, .gif, .jpg, .png, .svg, .eps or .pdf");
 }
 
 TEST(ParseEncodeRequest, ExportOptions)
