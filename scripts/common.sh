@@ -40,3 +40,13 @@ build_all() {  # extra arguments go to cmake
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
   cmake --build "$build" -j"$(nproc)"
 }
+
+# The manual pages where man looks without being told: MANDIR (default
+# /usr/local/share/man, through sudo where it is not writable), so that
+# `man strivo-encode` works once the build is done.
+install_man_pages() {  # [MANDIR]
+  local pages="${1:-/usr/local/share/man}/man1" sudo=""
+  { mkdir -p "$pages" 2>/dev/null && [ -w "$pages" ]; } || sudo=sudo
+  $sudo mkdir -p "$pages"
+  $sudo install -m 644 "$build"/man/*.1.gz "$pages/"
+}
