@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -29,6 +30,11 @@ namespace {
 QString helpFileIn(const QString& folder) { return folder + QStringLiteral("/strivo.chm"); }
 
 }  // namespace
+
+QString HtmlHelpIndex()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/strivo/help/index.html"));
+}
 
 const TForm1::Dialogs& TForm1::dialogs() const
 {

@@ -470,12 +470,14 @@ void TForm1::CopyClipBoardClick()
 
 void TForm1::HelpButtonClickClick()
 {
-    m_desktop.openUrl(QUrl::fromLocalFile(helpFile()));
+    // Without a viewer for the compiled help, its pages in the browser.
+    if (!m_desktop.openUrl(QUrl::fromLocalFile(helpFile())))
+        m_desktop.open(QUrl::fromLocalFile(HtmlHelpIndex()));
     focusInput();
 }
 
 void TForm1::StaticText3Click()
 {
     focusInput();
-    m_desktop.openUrl(QUrl(QString::fromLatin1(kProductPageUrl)));
+    m_desktop.open(QUrl(QString::fromLatin1(kProductPageUrl)));
 }

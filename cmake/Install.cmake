@@ -11,6 +11,9 @@ install(DIRECTORY ${STRIVO_FONT_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/fonts
 install(DIRECTORY ${CMAKE_BINARY_DIR}/share/strivo/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/strivo/data)
 install(FILES ${CMAKE_BINARY_DIR}/share/strivo/strivois.pdf ${CMAKE_BINARY_DIR}/share/strivo/strivo.chm
         DESTINATION ${CMAKE_INSTALL_DATADIR}/strivo)
+# The help's pages, for a desktop without a viewer for the compiled help.
+install(DIRECTORY ${CMAKE_BINARY_DIR}/share/strivo/help/ DESTINATION ${CMAKE_INSTALL_DATADIR}/strivo/help
+        FILES_MATCHING PATTERN "*.html" PATTERN "*.png")
 
 install(FILES data/desktop/example.strivo.Strivo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/desktop/example.strivo.Strivo.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -20,7 +20,9 @@ namespace {
 
 QLabel* line(QWidget* parent, const char* name, const QString& text, QRect geometry)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
     label->setAutoFillBackground(true);  // white behind each line, over the picture
@@ -75,6 +77,7 @@ TForm2::TForm2(Desktop& desktop, QWidget* mainWindow, QWidget* input)
     MakeKeyboardLink(CurVersion, [this] { CurVersionClick(); });
     StaticText8 = new QLabel(this);
     StaticText8->setObjectName(QStringLiteral("StaticText8"));
+    StaticText8->setTextFormat(Qt::PlainText);
     StaticText8->setGeometry(14, 172, 400, 20);
     QFont small = StaticText8->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
@@ -135,7 +138,7 @@ void TForm2::CurVersionClick()
 {
     if (m_input)
         m_input->setFocus();
-    m_desktop.openUrl(QUrl(QString::fromLatin1(kVersionCheckUrl) + QString::fromLatin1(kVersion)));
+    m_desktop.open(QUrl(QString::fromLatin1(kVersionCheckUrl) + QString::fromLatin1(kVersion)));
 }
 
-void TForm2::BitBtn2Click() { m_desktop.openUrl(QUrl::fromLocalFile(ManualPath())); }
+void TForm2::BitBtn2Click() { m_desktop.open(QUrl::fromLocalFile(ManualPath())); }

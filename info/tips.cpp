@@ -74,6 +74,7 @@ TTip::TTip(Desktop& desktop, QWidget* mainWindow)
 
     TipLabel = new QLabel(this);
     TipLabel->setObjectName(QStringLiteral("TipLabel"));
+    TipLabel->setTextFormat(Qt::PlainText);
     TipLabel->setGeometry(14, 224, 150, 24);
     TipLabel->setAttribute(Qt::WA_TranslucentBackground);
 

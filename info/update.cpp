@@ -34,7 +34,9 @@ TForm4::TForm4(Desktop& desktop, QWidget* mainWindow, QWidget* input)
         {"StaticText3", QT_TR_NOOP("more information on purchasing this")}, {"StaticText5", QT_TR_NOOP("update?")}};
     QLabel** labels[] = {&StaticText4, &StaticText1, &StaticText2, &StaticText3, &StaticText5};
     for (int i = 0; i < 5; ++i) {
-        *labels[i] = new QLabel(tr(texts[i][1]));
+        *labels[i] = new QLabel;
+        (*labels[i])->setTextFormat(Qt::PlainText);  // translations are text, not markup
+        (*labels[i])->setText(tr(texts[i][1]));
         (*labels[i])->setObjectName(QString::fromLatin1(texts[i][0]));
         lines->addWidget(*labels[i]);
     }
@@ -70,7 +72,7 @@ bool TForm4::event(QEvent* event)
 
 void TForm4::CheckUpdateClick()
 {
-    m_desktop.openUrl(QUrl(QString::fromLatin1(kUpdatePageUrl)));
+    m_desktop.open(QUrl(QString::fromLatin1(kUpdatePageUrl)));
     if (m_input)
         m_input->setFocus();
     accept();

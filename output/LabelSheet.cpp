@@ -2,7 +2,9 @@
 
 #include "output/AtomicFile.h"
 #include "output/BarcodeFonts.h"
+#include "output/FontFolder.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -36,19 +38,49 @@ QString caption(const QString& text)
     return line;
 }
 
+// The family's own file; the copy the window uses where that cannot be read.
+QRawFont measuredFont(const QString& family)
+{
+    const QString own = QFile::decodeName(
+        BarcodeFontFileOf(QFile::encodeName(barcodeFontFolder()).toStdString(), family.toStdString()).c_str());
+    QRawFont font(own, kUnit, QFont::PreferNoHinting);
+    if (font.isValid() && font.familyName() == family)
+        return font;
+    QFont shown = barcodeFont(family, 0);
+    shown.setPixelSize(kUnit);
+    return QRawFont::fromFont(shown);
+}
+
+struct Extent {
+    qreal advance = 0;
+    QRectF ink;  // y down from the baseline
+};
+
+Extent extentOf(const QRawFont& font, const QString& text)
+{
+    const QList<quint32> glyphs = font.glyphIndexesForString(text);
+    const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs);
+    Extent extent;
+    for (qsizetype i = 0; i < glyphs.size() && i < advances.size(); ++i) {
+        const QRectF box = font.boundingRect(glyphs[i]).translated(extent.advance, 0);
+        if (!box.isEmpty())
+            extent.ink = extent.ink.isNull() ? box : extent.ink.united(box);
+        extent.advance += advances[i].x();
+    }
+    return extent;
+}
+
 }  // namespace
 
 LabelFitter::LabelFitter(const QString& family)
     : m_family(family)
-    , m_barcodeFont(barcodeFont(family, 0))
+    , m_barcodeFont(measuredFont(family))
     , m_captionFont(QStringLiteral("Arial"))
 {
-    m_barcodeFont.setPixelSize(kUnit);
-    const QFontMetricsF barcode(m_barcodeFont);
-    m_ascent = barcode.ascent() / kUnit;
-    m_descent = barcode.descent() / kUnit;
+    m_ascent = m_barcodeFont.ascent() / kUnit;
+    m_descent = m_barcodeFont.descent() / kUnit;
     // The start character draws bars (and bearers) but no digits.
-    m_barsMiddle = -barcode.boundingRect(QChar(u'{')).center().y() / kUnit;
+    m_barsMiddle = -extentOf(m_barcodeFont, QStringLiteral("{")).ink.center().y() / kUnit;
     m_captionFont.setPixelSize(kUnit * kCaptionPoints);
     const QFontMetricsF words(m_captionFont);
     m_captionAscent = words.ascent() / kUnit;
@@ -57,7 +89,7 @@ LabelFitter::LabelFitter(const QString& family)
 
 double LabelFitter::barcodeWidth(const QString& barcode, int points) const
 {
-    return QFontMetricsF(m_barcodeFont).horizontalAdvance(barcode) * points / kUnit;
+    return extentOf(m_barcodeFont, barcode).advance * points / kUnit;
 }
 
 double LabelFitter::spaceAbove(bool captioned, int points) const
@@ -80,9 +112,7 @@ int LabelFitter::largestSize(const LabelSheet& sheet, const QString& barcode, co
     const double captionLine = text.isEmpty() ? 0 : m_captionLine;
     // Quiet zones are part of the advance; bearer bars reach a little past
     // it, as far at each end.
-    const QFontMetricsF metrics(m_barcodeFont);
-    const qreal advance = metrics.horizontalAdvance(barcode);
-    const QRectF ink = metrics.boundingRect(barcode);
+    const auto [advance, ink] = extentOf(m_barcodeFont, barcode);
     const double perPoint = (advance + 2 * std::max({0.0, -ink.left(), ink.right() - advance})) / kUnit;
     if (perPoint <= 0 || halfHeight <= captionLine)
         return 0;

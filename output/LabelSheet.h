@@ -3,6 +3,7 @@
 #include "output/LabelTemplates.h"
 
 #include <QFont>
+#include <QRawFont>
 #include <QString>
 
 #include <memory>
@@ -21,6 +22,8 @@ inline constexpr int kCaptionPoints = 5;
 // bars' small overhang at its ends) and the font's ascent and descent are
 // what must fit. The bars (with their bearers) stand
 // in the middle of the label; the digits and the caption hang below them.
+// The family is measured from the program's own font file, whatever the
+// desktop offers under its name: a stand-in face would fit other sizes.
 class LabelFitter {
 public:
     explicit LabelFitter(const QString& family);
@@ -48,7 +51,7 @@ public:
 
 private:
     QString m_family;
-    QFont m_barcodeFont;  // measured at kUnit pixels: per point, times kUnit
+    QRawFont m_barcodeFont;  // at kUnit pixels: per point, times kUnit
     QFont m_captionFont;
     double m_ascent = 0;  // per point of size, in points
     double m_descent = 0;

@@ -231,7 +231,7 @@ void TForm3::PrintLabelsClick()
                              "or just enter a Ctrl-V."),
             messageCorner);
     }
-    m_desktop.openUrl(QUrl::fromLocalFile(path));
+    m_desktop.open(QUrl::fromLocalFile(path));
     accept();
 }
 
@@ -261,5 +261,5 @@ void TForm3::openFilledSheet(const LabelSheet& sheet)
         m_desktop.showError(error);
         return;
     }
-    m_desktop.openUrl(QUrl::fromLocalFile(path));
+    m_desktop.open(QUrl::fromLocalFile(path));
 }

@@ -8,11 +8,45 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QStandardPaths>
 
-bool SystemDesktop::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+bool Desktop::open(const QUrl& url)
+{
+    if (openUrl(url))
+        return true;
+    const QString name = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
+    showError(QCoreApplication::translate("Desktop", "Unable to open %1").arg(name));
+    return false;
+}
+
+namespace {
+
+// xdg-open starts for any file and fails out of sight: a missing file, or a
+// type no program on the desktop opens, is known before.
+bool opensLocally(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    const QString type = QMimeDatabase().mimeTypeForFile(path).name();
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type});
+    if (!query.waitForFinished(3000) || query.exitStatus() != QProcess::NormalExit)
+        return true;  // no answer: leave it to xdg-open
+    return !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
+}  // namespace
+
+bool SystemDesktop::openUrl(const QUrl& url)
+{
+    if (url.isLocalFile() && !opensLocally(url.toLocalFile()))
+        return false;
+    return QDesktopServices::openUrl(url);
+}
 
 QString SystemDesktop::documentsFolder() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
 
@@ -48,14 +82,23 @@ QWidget* messageParent()
     return nullptr;
 }
 
+// Messages carry names and values from files, settings and the system: shown
+// as rich text, a value such as "<a href=...>" would become a live link.
+void setPlainText(QMessageBox* box, const QString& text)
+{
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
+}
+
 // A message box whose frame stands at a given corner. It is placed once its
 // size is final, which a message box works out only as it is shown.
 class PlacedMessageBox : public QMessageBox {
 public:
     PlacedMessageBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons, QPoint frameCorner)
-        : QMessageBox(icon, title, text, buttons, messageParent())
+        : QMessageBox(icon, title, {}, buttons, messageParent())
         , m_frameCorner(frameCorner)
     {
+        setPlainText(this, text);
     }
 
 protected:
@@ -86,7 +129,10 @@ bool SystemDesktop::confirm(const QString& title, const QString& text, QPoint to
 
 void SystemDesktop::showError(const QString& text)
 {
-    QMessageBox::critical(messageParent(), QApplication::applicationDisplayName(), text);
+    QMessageBox box(
+        QMessageBox::Critical, QApplication::applicationDisplayName(), {}, QMessageBox::Ok, messageParent());
+    setPlainText(&box, text);
+    box.exec();
 }
 
 QString SystemDesktop::saveFileName(

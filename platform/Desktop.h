@@ -18,6 +18,9 @@ public:
     // Opens a web page or a file with the user's associated program.
     // Returns false when nothing could be started.
     virtual bool openUrl(const QUrl& url) = 0;
+    // The same, telling the user, with the file's or page's name, when it
+    // could not be opened.
+    bool open(const QUrl& url);
 
     // The user's Documents folder; empty when it cannot be determined.
     virtual QString documentsFolder() = 0;

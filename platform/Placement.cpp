@@ -12,9 +12,9 @@
 
 namespace {
 
-// How much of the title bar must be on a screen for the user to grab it.
-constexpr int kGrabWidth = 100;
 constexpr int kStripWithoutFrame = 20;
+// Far beyond any desktop, and far from overflowing.
+constexpr int kFar = 1 << 24;
 
 // Distance from a point to a rectangle, zero inside it.
 qint64 distance(const QRect& rect, QPoint point)
@@ -22,6 +22,22 @@ qint64 distance(const QRect& rect, QPoint point)
     const qint64 dx = std::max({rect.left() - point.x(), 0, point.x() - rect.right()});
     const qint64 dy = std::max({rect.top() - point.y(), 0, point.y() - rect.bottom()});
     return dx * dx + dy * dy;
+}
+
+QMargins marginsOf(const QWidget* window)
+{
+    const QRect client = window->geometry();
+    const QRect frame = window->frameGeometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+        frame.bottom() - client.bottom());
+}
+
+QList<QRect> availableAreas()
+{
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas.append(screen->availableGeometry());
+    return areas;
 }
 
 }  // namespace
@@ -54,26 +70,28 @@ void placeBeside(QWidget* dialog, const QWidget* mainWindow, QPoint offset)
     placeFrameAt(dialog, mainWindow->pos() + offset, mainWindow);
 }
 
-void placeFrameAt(QWidget* window, QPoint frameCorner, const QWidget* reference)
+void placeFrameAt(QWidget* window, QPoint wanted, const QWidget* reference)
 {
     // A dialog the compositor places goes where QDialog asks for it: over the
     // middle of its parent.
     if (!WindowsArePlaceable())
         return;
-    const auto margins = [](const QWidget* w) { return w->geometry().topLeft() - w->frameGeometry().topLeft(); };
-    QPoint frame = margins(window);
+    QMargins frame = marginsOf(window);
     if (frame.isNull() && reference)
-        frame = margins(reference);
+        frame = marginsOf(reference);
     // Without a framed reference, any framed window of the program will do.
     for (const QWidget* other : QApplication::topLevelWidgets()) {
         if (!frame.isNull())
             break;
         if (other != window && other->isVisible())
-            frame = margins(other);
+            frame = marginsOf(other);
     }
     // A client-area position: window managers put the frame around it, where
     // a frame position given before the first showing lands on the client.
-    window->setGeometry(QRect(frameCorner + frame, window->size()));
+    const QPoint client =
+        KeepFrameOnScreen(QRect(wanted + QPoint(frame.left(), frame.top()), window->size()), frame, availableAreas());
+    window->setGeometry(QRect(client, window->size()));
+    const QPoint frameCorner = client - QPoint(frame.left(), frame.top());
     // Some window managers read it as the frame's position all the same, and
     // the frame may differ from the reference's: once the window is framed,
     // the position is corrected by what is seen, a few times at most.
@@ -98,30 +116,28 @@ void placeFrameAt(QWidget* window, QPoint frameCorner, const QWidget* reference)
     timer->start(50);
 }
 
-QPoint KeepTitleBarOnScreen(const QRect& client, const QMargins& frame, const QList<QRect>& screens)
+QPoint KeepFrameOnScreen(const QRect& client, const QMargins& frame, const QList<QRect>& screens)
 {
     if (screens.isEmpty())
         return client.topLeft();
-    const int barHeight = frame.top() > 0 ? frame.top() : std::min(kStripWithoutFrame, std::max(client.height(), 1));
-    const QRect bar(client.left() - frame.left(), client.top() - frame.top(),
-        client.width() + frame.left() + frame.right(), barHeight);
-    const int grab = std::min(kGrabWidth, bar.width());
+    // A corner from a damaged settings file must not overflow the sums below.
+    const QPoint corner(std::clamp(client.left(), -kFar, kFar), std::clamp(client.top(), -kFar, kFar));
+    const QSize size(std::clamp(client.width(), 0, kFar), std::clamp(client.height(), 0, kFar));
+    const QRect outer = QRect(corner, size).marginsAdded(frame);
     for (const QRect& screen : screens) {
-        const QRect seen = bar.intersected(screen);
-        if (seen.height() == bar.height() && seen.width() >= grab)
+        if (screen.contains(outer))
             return client.topLeft();
     }
+    const int barHeight = frame.top() > 0 ? frame.top() : std::min(kStripWithoutFrame, std::max(size.height(), 1));
+    const QPoint bar(outer.left() + outer.width() / 2, outer.top() + barHeight / 2);
     const QRect* nearest = &screens.first();
     qint64 best = std::numeric_limits<qint64>::max();
     for (const QRect& screen : screens) {
-        if (const qint64 d = distance(screen, bar.center()); d < best) {
+        if (const qint64 d = distance(screen, bar); d < best) {
             best = d;
             nearest = &screen;
         }
     }
-    // The whole frame goes inside; a frame larger than the screen keeps its
-    // title bar at the screen's top-left.
-    const QRect outer = client.marginsAdded(frame);
     const int left = std::max(nearest->left(), std::min(outer.left(), nearest->right() + 1 - outer.width()));
     const int top = std::max(nearest->top(), std::min(outer.top(), nearest->bottom() + 1 - outer.height()));
     return QPoint(left + frame.left(), top + frame.top());
@@ -133,12 +149,9 @@ void restoreCorner(QWidget* window, QPoint corner)
 {
     if (!WindowsArePlaceable())
         return;
-    QList<QRect> screens;
-    for (const QScreen* screen : QGuiApplication::screens())
-        screens.append(screen->availableGeometry());
     QWindow* handle = window->windowHandle();
     const QMargins frame = handle ? handle->frameMargins() : QMargins();
-    const QPoint placed = KeepTitleBarOnScreen(QRect(corner, window->size()), frame, screens);
+    const QPoint placed = KeepFrameOnScreen(QRect(corner, window->size()), frame, availableAreas());
     // A client-area position: the window manager puts the frame around it
     // rather than at it, whatever it knows of the frame at this moment.
     window->setGeometry(QRect(placed, window->size()));

@@ -21,7 +21,8 @@ QPoint centredCorner(const QWidget* window);
 // Places a dialog at a fixed offset from the main window's top-left corner,
 // both measured on the frame.
 void placeBeside(QWidget* dialog, const QWidget* mainWindow, QPoint offset);
-// Puts a window's frame corner at frameCorner. Until the window manager has
+// Puts a window's frame corner at frameCorner, moved into the screen it
+// lands on where it would reach past that screen's edges. Until the window manager has
 // framed the window (its first showing), its frame is taken to be as wide as
 // reference's.
 void placeFrameAt(QWidget* window, QPoint frameCorner, const QWidget* reference);
@@ -30,11 +31,13 @@ void placeFrameAt(QWidget* window, QPoint frameCorner, const QWidget* reference)
 // the same with any window manager or none, where the frame's is known only
 // once a window manager has decorated the window.
 QPoint savedCorner(const QWidget* window);
-// Puts the client area's corner at corner, moved onto the nearest screen
-// when the title bar would be on none.
+// Puts the client area's corner at corner, moved into the nearest screen
+// when the framed window would not lie wholly inside one.
 void restoreCorner(QWidget* window, QPoint corner);
 
-// Where the client area goes so that the title bar (frame.top() high above
-// client, or the client's top strip without a frame) is on one of screens:
-// unchanged when it is, else the whole frame moved into the nearest screen.
-QPoint KeepTitleBarOnScreen(const QRect& client, const QMargins& frame, const QList<QRect>& screens);
+// Where the client area goes so that the framed window lies wholly inside one
+// of screens (their available areas): unchanged when it does, else moved
+// into the screen nearest its title bar (frame.top() high above client, or
+// the client's top strip without a frame). A window larger than that screen
+// keeps its title bar at the screen's top-left.
+QPoint KeepFrameOnScreen(const QRect& client, const QMargins& frame, const QList<QRect>& screens);

@@ -6,13 +6,15 @@
 #include <QPrinter>
 #include <QStringList>
 
+#include <functional>
+
 // Records what the program asks of the desktop and answers from a script.
 class FakeDesktop : public Desktop {
 public:
     bool openUrl(const QUrl& url) override
     {
         openedUrls.append(url);
-        return openResult;
+        return opens ? opens(url) : openResult;
     }
     QString documentsFolder() override { return documents; }
     QString currentFolder() override { return current; }
@@ -55,6 +57,7 @@ public:
 
     QList<QUrl> openedUrls;
     bool openResult = true;
+    std::function<bool(const QUrl&)> opens;  // when set, in place of openResult
     QString documents;
     QString program = QStringLiteral("strivo");
     QString current = QStringLiteral("/opt/strivo");
