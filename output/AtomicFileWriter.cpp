@@ -86,6 +86,40 @@ std::string targetOf(const std::string& path)
     return realpath(path.c_str(), resolved) ? std::string(resolved) : path;
 }
 
+// Gives the unnamed file of fd the name; false with errno set. Linking the
+// descriptor itself saves a lookup in /proc, but kernels before 6.10 allow
+// it only to a process that may read any file.
+bool linkUnder(int fd, const char* name)
+{
+    static std::atomic<bool> byDescriptor {true};
+    if (byDescriptor) {
+        if (linkat(fd, "", AT_FDCWD, name, AT_EMPTY_PATH) == 0)
+            return true;
+        if (errno != ENOENT && errno != EPERM)
+            return false;
+        byDescriptor = false;
+    }
+    char self[64];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+    return linkat(AT_FDCWD, self, AT_FDCWD, name, AT_SYMLINK_FOLLOW) == 0;
+}
+
+// What stands at a name: nothing, a file or folder that a rename replaces, or
+// something else (a pipe, a device) that is written into. A regular file
+// this process may not write is refused, as the shell refuses it, errno set.
+enum class Standing { Nothing, Replaceable, WriteInto, Refused };
+Standing standingAt(const std::string& path)
+{
+    struct stat target { };
+    if (stat(path.c_str(), &target) != 0)
+        return Standing::Nothing;
+    if (!S_ISREG(target.st_mode) && !S_ISDIR(target.st_mode))
+        return Standing::WriteInto;
+    if (S_ISREG(target.st_mode) && faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+        return Standing::Refused;
+    return Standing::Replaceable;
+}
+
 std::string folderOf(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
@@ -111,26 +145,31 @@ bool AtomicFileWriter::open()
         m_fd = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
         return m_fd >= 0 || fail(errno);
     }
-    struct stat target { };
-    if (stat(m_path.c_str(), &target) == 0) {
-        if (!S_ISREG(target.st_mode) && !S_ISDIR(target.st_mode)) {
-            // A named pipe blocks here until it has a reader, as with the shell.
-            m_way = Way::Into;
-            m_fd = ::open(m_path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-            return m_fd >= 0 || fail(errno);
-        }
-        // The rename would replace a file the user may not write, where the
-        // shell refuses.
-        if (S_ISREG(target.st_mode) && faccessat(AT_FDCWD, m_path.c_str(), W_OK, AT_EACCESS) != 0)
-            return fail(errno);
-    } else if (m_newName == NewName::InPlace && errno == ENOENT) {
-        m_fd = ::open(folderOf(m_path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (m_newName == NewName::InPlace) {
+        // Whether the name exists shows when the file is linked under it:
+        // a look now would cost a batch of new files a third of its time.
+        m_fd = ::open(folderOf(m_path).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
         if (m_fd >= 0) {
             m_way = Way::Unnamed;
             return true;
         }
     }
-    return openAside();
+    switch (standingAt(m_path)) {
+    case Standing::WriteInto:
+        return openInto();
+    case Standing::Refused:
+        return fail(errno);
+    default:
+        return openAside();
+    }
+}
+
+bool AtomicFileWriter::openInto()
+{
+    // A named pipe blocks here until it has a reader, as with the shell.
+    m_way = Way::Into;
+    m_fd = ::open(m_path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    return m_fd >= 0 || fail(errno);
 }
 
 bool AtomicFileWriter::openAside()
@@ -166,9 +205,9 @@ bool AtomicFileWriter::commit(bool sync)
     if (written.st_size != m_written)
         return fail(EIO);
     if (m_way == Way::Unnamed) {
-        if ((sync && fsync(m_fd) != 0) || !linkUnnamed())
-            return sync && m_reason.empty() ? fail(errno) : failed();
-        return syncAndClose(false);
+        if (sync && fsync(m_fd) != 0)
+            return fail(errno);
+        return linkUnnamed() && syncAndClose(false);
     }
     // The old file's permissions carry over; a new file gets what the umask allows.
     const std::string target = targetOf(m_path);
@@ -186,14 +225,19 @@ bool AtomicFileWriter::commit(bool sync)
 // Gives the complete unnamed file its name; false with the reason set.
 bool AtomicFileWriter::linkUnnamed()
 {
-    char self[64];
-    std::snprintf(self, sizeof self, "/proc/self/fd/%d", m_fd);
-    if (linkat(AT_FDCWD, self, AT_FDCWD, m_path.c_str(), AT_SYMLINK_FOLLOW) == 0)
+    if (linkUnder(m_fd, m_path.c_str()))
         return true;
     if (errno != EEXIST)
         return fail(errno);
-    // The name appeared meanwhile (a batch may name a file twice): the new
-    // file replaces it, through a name of its own and a rename.
+    switch (standingAt(m_path)) {
+    case Standing::WriteInto:
+        return copyInto();
+    case Standing::Refused:
+        return fail(errno);
+    default:
+        break;
+    }
+    // The new file replaces the old one through a name of its own and a rename.
     std::string temporary = folderOf(targetOf(m_path)) + "/.strivo-XXXXXX";
     const int reserved = mkostemp(temporary.data(), O_CLOEXEC);
     if (reserved < 0)
@@ -202,7 +246,7 @@ bool AtomicFileWriter::linkUnnamed()
     ::unlink(temporary.c_str());
     m_temporary = temporary;
     m_slot = registerTemporary(m_temporary);
-    if (linkat(AT_FDCWD, self, AT_FDCWD, m_temporary.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+    if (!linkUnder(m_fd, m_temporary.c_str())) {
         m_temporary.clear();
         return fail(errno);
     }
@@ -211,6 +255,27 @@ bool AtomicFileWriter::linkUnnamed()
     m_temporary.clear();
     releaseTemporary(m_slot);
     return true;
+}
+
+// Copies the complete unnamed file into the pipe or device of the name.
+bool AtomicFileWriter::copyInto()
+{
+    const int unnamed = m_fd;
+    m_fd = -1;
+    bool copied = openInto();
+    std::vector<char> block(kBufferSize);
+    for (off_t offset = 0; copied;) {
+        const ssize_t n = pread(unnamed, block.data(), block.size(), offset);
+        if (n <= 0) {
+            copied = n == 0 || fail(errno);
+            break;
+        }
+        offset += n;
+        m_buffer.assign(block.data(), block.data() + n);
+        copied = flushBuffer();
+    }
+    ::close(unnamed);
+    return copied;
 }
 
 void AtomicFileWriter::setFailure(std::string reason)

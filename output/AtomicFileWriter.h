@@ -49,7 +49,9 @@ private:
     enum class Way { Aside, Unnamed, Into };
 
     bool openAside();
+    bool openInto();
     bool linkUnnamed();
+    bool copyInto();
     bool syncAndClose(bool sync);
     bool flushBuffer();
     bool fail(int errnum);
