@@ -50,7 +50,7 @@ void releaseTemporary(int& slot)
     slot = -1;
 }
 
-extern "C" void removeTemporaries(int signal)
+void removeTemporaries(int signal)
 {
     for (TemporarySlot& slot : g_temporaries) {
         if (slot.state.load(std::memory_order_acquire) == kLive)

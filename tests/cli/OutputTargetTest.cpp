@@ -208,8 +208,11 @@ TEST_P(NotARegularFile, IsWrittenIntoNotReplaced)
         reader.emplace(open(target.c_str(), O_RDONLY | O_NONBLOCK));
     } else if (c.target == Target::Device) {
         // A null device of our own: the system's one must not be at stake.
-        if (mknod(target.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
-            GTEST_SKIP() << "no device nodes can be made here";
+        const int device =
+            mknod(target.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0 ? open(target.c_str(), O_WRONLY) : -1;
+        if (device < 0)
+            GTEST_SKIP() << "no device nodes can be made and used here";
+        close(device);
     } else if (c.target == Target::DashFile) {
         close(out);
         out = open((dir / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
