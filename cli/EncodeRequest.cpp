@@ -18,8 +18,8 @@ constexpr std::string_view kUsage =
     "       strivo-encode [OPTIONS] --batch FILE\n"
     "       strivo-encode [OPTIONS] --family\n"
     "       strivo-encode [OPTIONS] [--paper letter|a4] --sample FILE.pdf DATA\n"
-    "       strivo-encode [OPTIONS] [--dpi N] [--points N] [--transparent] --export FILE\n"
-    "                     (DATA | --batch LIST)\n"
+    "       strivo-encode [OPTIONS] [--dpi N] [--points N] [--transparent] [--format EXT]\n"
+    "                     --export FILE (DATA | --batch LIST)\n"
     "       strivo-encode --gtin (DATA... | --batch LIST)\n"
     "       strivo-encode [OPTIONS] [--points N] [--first N] [--copies N] [--outlines]\n"
     "                     --labels STOCK --sheet FILE (DATA... | --batch LIST)\n";
@@ -42,11 +42,14 @@ constexpr std::string_view kHelp =
     "  --digits                     print the encoded digits instead of the font string\n"
     "  --batch FILE                 encode each line of FILE (- for standard input)\n"
     "  --sample FILE.pdf            write the sample page of DATA: six sizes of the barcode\n"
+    "                               (- writes it to standard output)\n"
     "  --paper letter|a4            paper of the sample page (default letter)\n"
     "  --export FILE                write the barcode as an image: .bmp, .gif, .jpg or .png,\n"
     "                               or as vectors that need no font: .svg, .eps or .pdf;\n"
     "                               with --batch, %n in FILE is the line number (00001)\n"
-    "                               and %d the encoded digits\n"
+    "                               and %d the encoded digits; - writes to standard output\n"
+    "  --format EXT                 the type --export - writes: bmp, gif, jpg, png (default),\n"
+    "                               svg, eps or pdf\n"
     "  --dpi 300|600|900|1200       image resolution (default 600); vectors have none\n"
     "  --transparent                vector files without their white ground\n"
     "  --points N                   point size the image is scaled from (default 24);\n"
@@ -54,7 +57,8 @@ constexpr std::string_view kHelp =
     "                               largest that fits each label)\n"
     "  --labels STOCK               lay the codes out on label sheets: 5167, 6570, 5160,\n"
     "                               5161, 5162, 5197, 5163 or 5164 (US Letter)\n"
-    "  --sheet FILE                 the sheets' file: .pdf to print, .rtf to edit;\n"
+    "  --sheet FILE                 the sheets' file: .pdf to print, .rtf to edit, or -\n"
+    "                               for a PDF on standard output;\n"
     "                               a --batch line DATA<TAB>CAPTION prints a caption\n"
     "  --first N                    start on label N of the first sheet (default 1)\n"
     "  --copies N                   N labels of each code (default 1)\n"
@@ -221,6 +225,13 @@ std::string setPoints(std::string_view value, ParseState& s)
     return {};
 }
 
+std::string setFormat(std::string_view value, ParseState& s)
+{
+    s.request.format = ImageFormatOfName("-." + std::string(value));
+    return s.request.format ? std::string()
+                            : "unknown --format '" + std::string(value) + "' (bmp, gif, jpg, png, svg, eps or pdf)";
+}
+
 std::string setLabels(std::string_view value, ParseState& s)
 {
     if (!FindLabelSheet(value)) {
@@ -275,6 +286,7 @@ constexpr ValueOption kValueOptions[] = {
             s.request.exportPattern = std::string(v);
             return std::string();
         }},
+    {"--format", "a value", false, setFormat},
     {"--dpi", "a value", false, setDpi},
     {"--points", "a value", false, setPoints},
     {"--labels", "a label stock", false, setLabels},
@@ -356,12 +368,18 @@ std::string checkOutputs(const Request& request)
         return "give --sample or --export, not both";
     if (request.sample && (request.batch || request.data.size() != 1 || request.print != Print::FontString))
         return "--sample takes one DATA and no --batch or --digits";
+    if (request.sample && *request.sample != "-" && FileSuffixOf(*request.sample) != "pdf")
+        return "--sample needs a file name ending in .pdf, or -";
+    if (request.format && request.exportPattern != "-")
+        return "--format goes with --export -";
     if (request.exportPattern) {
         if (request.print != Print::FontString)
             return "--export makes images, not --digits";
         if (!request.batch && request.data.size() > 1)
             return "--export takes one DATA, or --batch";
-        const std::optional<ImageFormat> format = ImageFormatOfName(*request.exportPattern);
+        if (request.batch && request.exportPattern == "-")
+            return "--export - takes one DATA, not --batch";
+        const std::optional<ImageFormat> format = ExportFormatOf(request, *request.exportPattern);
         if (!format)
             return "--export needs a file name ending in .bmp, .gif, .jpg, .png, .svg, .eps or .pdf";
         if (request.transparent && !IsVectorFormat(*format))
@@ -385,8 +403,8 @@ std::string checkLabels(const Request& request)
     if (request.sample || request.exportPattern || request.print != Print::FontString)
         return "--labels takes no --sample, --export or --digits";
     const std::string suffix = FileSuffixOf(*request.sheet);
-    if (suffix != "pdf" && suffix != "rtf")
-        return "--sheet needs a file name ending in .pdf or .rtf";
+    if (suffix != "pdf" && suffix != "rtf" && *request.sheet != "-")
+        return "--sheet needs a file name ending in .pdf or .rtf, or -";
     const LabelSheet& stock = *FindLabelSheet(*request.labels);
     if (request.firstLabel > stock.labelsPerSheet())
         return "--first takes a label number from 1 to " + std::to_string(stock.labelsPerSheet()) + " for "

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "encoding/BarcodeEncoder.h"
+#include "output/ImageFormat.h"
 
 #include <cstdio>
 #include <optional>
@@ -25,6 +26,7 @@ struct Request {
     std::optional<std::string> sample;  // PDF path
     std::string paper = "letter";
     std::optional<std::string> exportPattern;  // image or vector path; with --batch %n and %d expand
+    std::optional<ImageFormat> format;  // of --export - (standard output)
     bool transparent = false;  // vector files without their white ground
     int dpi = 600;
     bool pointsGiven = false;
@@ -68,6 +70,13 @@ std::FILE* OpenBatch(const std::string& name, std::FILE* in, std::FILE* err);
 // failedErrno: a script must not take a cut-off result for a whole one.
 // Returns 0, or 1 after the message.
 int FinishOutput(std::FILE* out, std::FILE* err, int failedErrno = 0);
+
+// The type of an export file: by its extension, or for "-" (standard
+// output) as --format says, PNG by default.
+inline std::optional<ImageFormat> ExportFormatOf(const Request& request, std::string_view path)
+{
+    return path == "-" ? request.format.value_or(ImageFormat::Png) : ImageFormatOfName(path);
+}
 
 // The pattern with %n as the five-digit line number, %d as the encoded
 // digits and %% as a percent sign.

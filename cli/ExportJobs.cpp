@@ -68,6 +68,8 @@ bool CollectExportJobs(
 
 std::string ExportTypeError(const std::string& path, bool vectors)
 {
+    if (path == "-")
+        return {};  // standard output, a single file of the type its request names
     const std::optional<ImageFormat> format = ImageFormatOfName(path);
     if (!format)
         return path + " does not end in .bmp, .gif, .jpg, .png, .svg, .eps or .pdf";
@@ -109,7 +111,7 @@ int MakeExportFiles(const std::vector<ExportJob>& jobs, std::vector<ItemError> e
 std::optional<int> ExportVectorFiles(
     const Request& request, const std::string& fontFolder, std::FILE* in, std::FILE* err)
 {
-    const std::optional<ImageFormat> batchFormat = ImageFormatOfName(*request.exportPattern);
+    const std::optional<ImageFormat> batchFormat = ExportFormatOf(request, *request.exportPattern);
     if (!batchFormat || !IsVectorFormat(*batchFormat))
         return std::nullopt;
     const std::string family = SelectFontFamily(request.options);
@@ -127,7 +129,7 @@ std::optional<int> ExportVectorFiles(
     return MakeExportFiles(jobs, std::move(errors), err, [&](const ExportJob& job) {
         if (std::string error = ExportTypeError(job.path, true); !error.empty())
             return error;
-        const ImageFormat format = *ImageFormatOfName(job.path);
+        const ImageFormat format = *ExportFormatOf(request, job.path);
         return WriteWholeFile(renderer.render(job.fontString, format, request.transparent), job.path);
     });
 }

@@ -50,8 +50,8 @@ public:
                 + std::to_string(m_request.pointsGiven ? m_request.options.pointSize : kSmallestPoints) + " points";
         }
         if (!m_file) {
-            m_file = LabelSheetFile::create(
-                m_path, *SheetFormatOf(m_path), m_stock, m_fitter, {m_request.firstLabel, m_request.outlines});
+            m_file = LabelSheetFile::create(m_path, SheetFormatOf(m_path).value_or(SheetFormat::Pdf), m_stock, m_fitter,
+                {m_request.firstLabel, m_request.outlines});
         }
         for (int copy = 0; copy < m_request.copies; ++copy) {
             if (!m_file->add(label)) {

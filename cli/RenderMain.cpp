@@ -5,6 +5,7 @@
 #include "cli/ExportJobs.h"
 #include "cli/LabelSheets.h"
 #include "encoding/FontSelection.h"
+#include "output/AtomicFileWriter.h"
 #include "output/BarcodeFonts.h"
 #include "output/BarcodeImage.h"
 #include "output/BarcodeVector.h"
@@ -50,9 +51,10 @@ int makeSample(const Request& request)
 class FileMaker {
 public:
     explicit FileMaker(const Request& request)
-        : m_scale(ExportScaleFor(request.dpi))
+        : m_request(request)
+        , m_scale(ExportScaleFor(request.dpi))
         , m_transparent(request.transparent)
-        , m_vectors(IsVectorFormat(ImageFormatOfName(*request.exportPattern).value_or(ImageFormat::Png)))
+        , m_vectors(IsVectorFormat(ExportFormatOf(request, *request.exportPattern).value_or(ImageFormat::Png)))
     {
         // Only what the batch's extension asks for: vectors need no font list.
         const QString family = QString::fromStdString(SelectFontFamily(request.options));
@@ -70,7 +72,7 @@ public:
         if (const std::string error = ExportTypeError(job.path, m_vectors); !error.empty())
             return QString::fromStdString(error);
         const QString path = QString::fromStdString(job.path);
-        const ImageFormat format = *ImageFormatOfName(job.path);
+        const ImageFormat format = *ExportFormatOf(m_request, job.path);
         if (m_vectors && !m_vector)
             return QStringLiteral("Unable to write to %1: the barcode font could not be read").arg(path);
         if (m_vectors)
@@ -81,6 +83,7 @@ public:
     }
 
 private:
+    const Request& m_request;
     std::optional<BarcodeRenderer> m_raster;
     std::optional<VectorRenderer> m_vector;
     ExportScale m_scale;
@@ -115,6 +118,7 @@ int main(int argc, char* argv[])
     // Past the file size limit a write fails and is reported like a full
     // disk, instead of the signal killing the program halfway through a file.
     std::signal(SIGXFSZ, SIG_IGN);
+    RemoveTemporariesOnSignals();
     qInstallMessageHandler(dropQtMessages);
     const ParsedRequest parsed = ParseEncodeRequest(argc, argv, stdout, stderr);
     if (!parsed.request)

@@ -1,4 +1,5 @@
 #include "cli/EncodeCommand.h"
+#include "output/AtomicFileWriter.h"
 #include "output/FontFolder.h"
 
 #include <cerrno>
@@ -44,6 +45,8 @@ int main(int argc, char* argv[])
     // Past the file size limit a write fails and is reported like a full
     // disk, instead of the signal killing the command without a word.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Ctrl-C halfway through a file leaves no temporary file behind.
+    RemoveTemporariesOnSignals();
     const std::string folder = programFolder();
     return RunEncodeCommand(argc, argv, stdin, stdout, stderr, launchRenderer,
         folder.empty() ? std::string() : BarcodeFontFolderOf(folder));

@@ -24,7 +24,8 @@ public:
             QIODevice::close();
     }
 
-    // Creates the file aside; false with error() set.
+    // Creates the file (aside, unnamed, or opens the pipe or device of the
+    // name); false with error() set.
     bool open(OpenMode mode = WriteOnly) override { return m_file.open() && QIODevice::open(mode | Unbuffered); }
 
     // Puts the written file in place of the name; with sync, only once it is

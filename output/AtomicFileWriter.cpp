@@ -1,11 +1,14 @@
 #include "output/AtomicFileWriter.h"
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +16,52 @@ namespace {
 
 // Writers hand over a few bytes at a time.
 constexpr std::size_t kBufferSize = 64 << 10;
+
+// The aside files being written, for the signal handler: a fixed table of
+// paths, as a handler may neither allocate nor lock. Two threads write at
+// most a few files each at a time.
+enum SlotState : int { kFree, kClaimed, kLive };
+struct TemporarySlot {
+    std::atomic<int> state {kFree};
+    char path[PATH_MAX];
+};
+TemporarySlot g_temporaries[16];
+
+// The slot that now names path, or -1 when the table is full.
+int registerTemporary(const std::string& path)
+{
+    if (path.size() >= PATH_MAX)
+        return -1;
+    for (int i = 0; i < int(std::size(g_temporaries)); ++i) {
+        int expected = kFree;
+        if (g_temporaries[i].state.compare_exchange_strong(expected, kClaimed)) {
+            std::memcpy(g_temporaries[i].path, path.c_str(), path.size() + 1);
+            g_temporaries[i].state.store(kLive, std::memory_order_release);
+            return i;
+        }
+    }
+    return -1;
+}
+
+void releaseTemporary(int& slot)
+{
+    if (slot >= 0)
+        g_temporaries[slot].state.store(kFree, std::memory_order_release);
+    slot = -1;
+}
+
+void removeTemporaries(int signal)
+{
+    for (TemporarySlot& slot : g_temporaries) {
+        if (slot.state.load(std::memory_order_acquire) == kLive)
+            unlink(slot.path);
+    }
+    // Ends the program as the signal would have, once the handler returns.
+    struct sigaction standard { };
+    standard.sa_handler = SIG_DFL;
+    sigaction(signal, &standard, nullptr);
+    raise(signal);
+}
 
 mode_t umaskBits()
 {
@@ -37,6 +86,40 @@ std::string targetOf(const std::string& path)
     return realpath(path.c_str(), resolved) ? std::string(resolved) : path;
 }
 
+// Gives the unnamed file of fd the name; false with errno set. Linking the
+// descriptor itself saves a lookup in /proc, but kernels before 6.10 allow
+// it only to a process that may read any file.
+bool linkUnder(int fd, const char* name)
+{
+    static std::atomic<bool> byDescriptor {true};
+    if (byDescriptor) {
+        if (linkat(fd, "", AT_FDCWD, name, AT_EMPTY_PATH) == 0)
+            return true;
+        if (errno != ENOENT && errno != EPERM)
+            return false;
+        byDescriptor = false;
+    }
+    char self[64];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+    return linkat(AT_FDCWD, self, AT_FDCWD, name, AT_SYMLINK_FOLLOW) == 0;
+}
+
+// What stands at a name: nothing, a file or folder that a rename replaces, or
+// something else (a pipe, a device) that is written into. A regular file
+// this process may not write is refused, as the shell refuses it, errno set.
+enum class Standing { Nothing, Replaceable, WriteInto, Refused };
+Standing standingAt(const std::string& path)
+{
+    struct stat target { };
+    if (stat(path.c_str(), &target) != 0)
+        return Standing::Nothing;
+    if (!S_ISREG(target.st_mode) && !S_ISDIR(target.st_mode))
+        return Standing::WriteInto;
+    if (S_ISREG(target.st_mode) && faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+        return Standing::Refused;
+    return Standing::Replaceable;
+}
+
 std::string folderOf(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
@@ -57,21 +140,47 @@ AtomicFileWriter::~AtomicFileWriter() { discard(); }
 
 bool AtomicFileWriter::open()
 {
+    if (m_path == "-") {
+        m_way = Way::Into;
+        m_fd = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
+        return m_fd >= 0 || fail(errno);
+    }
     if (m_newName == NewName::InPlace) {
-        // O_EXCL: only a name nothing holds, not even a link.
-        m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // Whether the name exists shows when the file is linked under it:
+        // a look now would cost a batch of new files a third of its time.
+        m_fd = ::open(folderOf(m_path).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
         if (m_fd >= 0) {
-            m_temporary = m_path;
-            m_inPlace = true;
+            m_way = Way::Unnamed;
             return true;
         }
     }
-    m_temporary = folderOf(targetOf(m_path)) + "/.strivo-XXXXXX";
-    m_fd = mkostemp(m_temporary.data(), O_CLOEXEC);
-    if (m_fd < 0) {
-        m_temporary.clear();
+    switch (standingAt(m_path)) {
+    case Standing::WriteInto:
+        return openInto();
+    case Standing::Refused:
         return fail(errno);
+    default:
+        return openAside();
     }
+}
+
+bool AtomicFileWriter::openInto()
+{
+    // A named pipe blocks here until it has a reader, as with the shell.
+    m_way = Way::Into;
+    m_fd = ::open(m_path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    return m_fd >= 0 || fail(errno);
+}
+
+bool AtomicFileWriter::openAside()
+{
+    m_way = Way::Aside;
+    std::string temporary = folderOf(targetOf(m_path)) + "/.strivo-XXXXXX";
+    m_fd = mkostemp(temporary.data(), O_CLOEXEC);
+    if (m_fd < 0)
+        return fail(errno);
+    m_temporary = std::move(temporary);
+    m_slot = registerTemporary(m_temporary);
     return true;
 }
 
@@ -87,17 +196,18 @@ bool AtomicFileWriter::commit(bool sync)
 {
     if (!m_reason.empty() || m_fd < 0 || !flushBuffer())
         return failed();
+    // A pipe or a device has no size to check and no disk of its own.
+    if (m_way == Way::Into)
+        return syncAndClose(false);
     struct stat written { };
     if (fstat(m_fd, &written) != 0)
         return fail(errno);
     if (written.st_size != m_written)
         return fail(EIO);
-    if (m_inPlace) {
-        // The file under its own name is complete: it stays.
-        if (!syncAndClose(sync))
-            return false;
-        m_temporary.clear();
-        return true;
+    if (m_way == Way::Unnamed) {
+        if (sync && fsync(m_fd) != 0)
+            return fail(errno);
+        return linkUnnamed() && syncAndClose(false);
     }
     // The old file's permissions carry over; a new file gets what the umask allows.
     const std::string target = targetOf(m_path);
@@ -108,7 +218,64 @@ bool AtomicFileWriter::commit(bool sync)
     if (std::rename(m_temporary.c_str(), target.c_str()) != 0)
         return fail(errno);
     m_temporary.clear();
+    releaseTemporary(m_slot);
     return true;
+}
+
+// Gives the complete unnamed file its name; false with the reason set.
+bool AtomicFileWriter::linkUnnamed()
+{
+    if (linkUnder(m_fd, m_path.c_str()))
+        return true;
+    if (errno != EEXIST)
+        return fail(errno);
+    switch (standingAt(m_path)) {
+    case Standing::WriteInto:
+        return copyInto();
+    case Standing::Refused:
+        return fail(errno);
+    default:
+        break;
+    }
+    // The new file replaces the old one through a name of its own and a rename.
+    std::string temporary = folderOf(targetOf(m_path)) + "/.strivo-XXXXXX";
+    const int reserved = mkostemp(temporary.data(), O_CLOEXEC);
+    if (reserved < 0)
+        return fail(errno);
+    ::close(reserved);
+    ::unlink(temporary.c_str());
+    m_temporary = temporary;
+    m_slot = registerTemporary(m_temporary);
+    if (!linkUnder(m_fd, m_temporary.c_str())) {
+        m_temporary.clear();
+        return fail(errno);
+    }
+    if (std::rename(m_temporary.c_str(), targetOf(m_path).c_str()) != 0)
+        return fail(errno);
+    m_temporary.clear();
+    releaseTemporary(m_slot);
+    return true;
+}
+
+// Copies the complete unnamed file into the pipe or device of the name.
+bool AtomicFileWriter::copyInto()
+{
+    const int unnamed = m_fd;
+    m_fd = -1;
+    bool copied = openInto();
+    std::vector<char> block(kBufferSize);
+    for (off_t offset = 0; copied;) {
+        const ssize_t n = pread(unnamed, block.data(), block.size(), offset);
+        if (n <= 0) {
+            copied = n == 0 || fail(errno);
+            break;
+        }
+        offset += n;
+        m_buffer.assign(block.data(), block.data() + n);
+        copied = flushBuffer();
+    }
+    ::close(unnamed);
+    return copied;
 }
 
 void AtomicFileWriter::setFailure(std::string reason)
@@ -167,6 +334,7 @@ void AtomicFileWriter::discard()
         ::unlink(m_temporary.c_str());
         m_temporary.clear();
     }
+    releaseTemporary(m_slot);
 }
 
 std::string WriteWholeFile(std::string_view bytes, const std::string& path)
@@ -177,4 +345,17 @@ std::string WriteWholeFile(std::string_view bytes, const std::string& path)
     if (file.reason().empty())
         file.commit(false);
     return file.reason().empty() ? std::string() : "Unable to write to " + path + ": " + file.reason();
+}
+
+void RemoveTemporariesOnSignals()
+{
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction previous { };
+        sigaction(signal, nullptr, &previous);
+        if (previous.sa_handler == SIG_IGN)
+            continue;
+        struct sigaction handler { };
+        handler.sa_handler = removeTemporaries;
+        sigaction(signal, &handler, nullptr);
+    }
 }

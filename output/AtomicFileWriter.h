@@ -10,12 +10,18 @@
 // file, and the file there before stays as it was until the rename. Failures
 // keep the system's reason ("No space left on device"). Plain C++, so that
 // strivo-encode writes its vector files without Qt.
+//
+// A name that is not a regular file (a device, a named pipe, /dev/stdout) is
+// written into, as the shell's > does: a pipe's reader gets the bytes and
+// the device stays a device. "-" is standard output. An existing file this
+// process may not write to is refused with the system's reason.
 class AtomicFileWriter {
 public:
     // How a name that does not exist yet is written: aside and renamed, like
-    // any other, or straight under its name, which halves the folder work of
-    // a batch of thousands of new files. A failed write still removes it; a
-    // crash halfway may leave it, as there was no file to keep.
+    // any other, or as a file without a name that gets its name when it is
+    // complete, which halves the folder work of a batch of thousands of new
+    // files. Either way a crash or a kill never leaves part of a file under
+    // the name.
     enum class NewName { Aside, InPlace };
 
     // The path in the file system's encoding.
@@ -39,6 +45,13 @@ public:
     const std::string& path() const { return m_path; }
 
 private:
+    // Where the bytes go until commit.
+    enum class Way { Aside, Unnamed, Into };
+
+    bool openAside();
+    bool openInto();
+    bool linkUnnamed();
+    bool copyInto();
     bool syncAndClose(bool sync);
     bool flushBuffer();
     bool fail(int errnum);
@@ -47,8 +60,9 @@ private:
 
     std::string m_path;
     NewName m_newName;
-    bool m_inPlace = false;  // written under its own name, m_temporary
-    std::string m_temporary;
+    Way m_way = Way::Aside;
+    std::string m_temporary;  // the aside file's name while it exists
+    int m_slot = -1;  // its entry in the table the signal handler clears
     int m_fd = -1;
     std::vector<char> m_buffer;
     long long m_written = 0;
@@ -59,3 +73,8 @@ private:
 // names in place. The error, "Unable to write to <path>: <reason>", empty on
 // success.
 std::string WriteWholeFile(std::string_view bytes, const std::string& path);
+
+// On SIGINT, SIGTERM and SIGHUP, removes the temporary files being written
+// and ends the program as the signal would have; signals the program
+// ignores (nohup) stay ignored. For programs that open no window.
+void RemoveTemporariesOnSignals();

@@ -2,6 +2,7 @@
 #include "cli/EncodeRequest.h"
 #include "cli/ExportJobs.h"
 #include "encoding/BarcodeEncoder.h"
+#include "output/AtomicFileWriter.h"
 #include "output/ImageFormat.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -101,6 +103,7 @@ const Case kCases[] = {
     {"sample_takes_one_data", {"--sample", "x.pdf", "12", "34"}, 2, "", "*"},
     {"sample_with_batch", {"--sample", "x.pdf", "--batch", "-"}, 2, "", "*"},
     {"bad_paper", {"--paper", "legal", "--sample", "x.pdf", "12"}, 2, "", "*"},
+    {"sample_not_pdf", {"--sample", "x.txt", "12"}, 2, "", "*"},
     {"export_unknown_extension", {"--export", "x.tiff", "12"}, 2, "", "*"},
     {"export_bad_dpi", {"--export", "x.png", "--dpi", "700", "12"}, 2, "", "*"},
     {"export_bad_points", {"--export", "x.png", "--points", "0", "12"}, 2, "", "*"},
@@ -325,6 +328,29 @@ TEST(EncodeCommandBatch, UnreadableFileIsItsOwnError)
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "strivo-encode: cannot open " + path + ": Permission denied\n");
+}
+
+// Refused as the shell refuses it, also by root with its overrides dropped;
+// the file stays as it was.
+TEST(WriteWholeFile, RefusesAFileItMayNotWrite)
+{
+    const std::string path = testing::TempDir() + "strivo-read-only.svg";
+    std::ofstream(path) << "the previous file\n";
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    std::string error;
+    {
+        NoFileOverrides asUser;
+        if (!asUser.holds()) {
+            std::remove(path.c_str());
+            GTEST_SKIP() << "root whose file overrides cannot be dropped here";
+        }
+        error = WriteWholeFile("<svg/>\n", path);
+    }
+    std::ifstream file(path);
+    const std::string kept((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::remove(path.c_str());
+    EXPECT_EQ(error, "Unable to write to " + path + ": Permission denied");
+    EXPECT_EQ(kept, "the previous file\n");
 }
 
 TEST(EncodeCommand, SamplesAndImagesGoToTheRendererWithTheWholeCommandLine)
