@@ -237,7 +237,11 @@ bool AtomicFileWriter::linkUnnamed()
     default:
         break;
     }
-    // The new file replaces the old one through a name of its own and a rename.
+    // The new file replaces the old one through a name of its own and a
+    // rename, with the old one's permissions, as any replaced file.
+    struct stat old { };
+    if (stat(targetOf(m_path).c_str(), &old) == 0)
+        fchmod(m_fd, old.st_mode & 07777);
     std::string temporary = folderOf(targetOf(m_path)) + "/.strivo-XXXXXX";
     const int reserved = mkostemp(temporary.data(), O_CLOEXEC);
     if (reserved < 0)

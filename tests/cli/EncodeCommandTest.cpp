@@ -353,6 +353,19 @@ TEST(WriteWholeFile, RefusesAFileItMayNotWrite)
     EXPECT_EQ(kept, "the previous file\n");
 }
 
+// A file written again keeps its permissions: a private file stays private.
+TEST(WriteWholeFile, KeepsTheReplacedFilesPermissions)
+{
+    const std::string path = testing::TempDir() + "strivo-private.svg";
+    std::ofstream(path) << "the previous file\n";
+    ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+    EXPECT_EQ(WriteWholeFile("<svg/>\n", path), "");
+    struct stat written { };
+    ASSERT_EQ(stat(path.c_str(), &written), 0);
+    std::remove(path.c_str());
+    EXPECT_EQ(written.st_mode & 07777, 0600u);
+}
+
 TEST(EncodeCommand, SamplesAndImagesGoToTheRendererWithTheWholeCommandLine)
 {
     for (const char* option : {"--sample", "--export"}) {
