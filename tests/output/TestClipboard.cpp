@@ -5,6 +5,7 @@
 #include "app/Program.h"
 #include "app/Strivo.h"
 #include "output/BarcodeFonts.h"
+#include "output/LabelTemplates.h"
 #include "output/warning.h"
 
 #include <QApplication>
@@ -15,9 +16,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <memory>
@@ -38,6 +41,7 @@ private slots:
     void noteTickedOffStaysOff();
     void noteHasItsTexts();
     void libreOfficePastesTheBarcodeFont();
+    void libreOfficeChecksNoSpellingInBarcodes();
 
 private:
     void make(const QString& input, const QString& size = QStringLiteral("24"))
@@ -123,7 +127,7 @@ void TestClipboard::copiesExactlyWhatThePreviewShows()
     QCOMPARE(data->text(), u"{-CYo¡}"_qs);
     const QByteArray rtf = data->data(QStringLiteral("text/rtf"));
     QVERIFY(rtf.contains("\\fcharset0 Strivo 25i d HR;"));
-    QVERIFY(rtf.contains("\\fs72 \\{-CYo\\'a1\\}"));
+    QVERIFY(rtf.contains("\\fs72\\lang255\\noproof \\{-CYo\\'a1\\}"));
     QCOMPARE(data->data(QStringLiteral("application/rtf")), rtf);
     QCOMPARE(data->data(QStringLiteral("text/richtext")), rtf);
     QVERIFY(data->html().contains(QStringLiteral("Strivo 25i d HR")));
@@ -209,6 +213,69 @@ void TestClipboard::libreOfficePastesTheBarcodeFont()
 
     const QImage page = renderPdfPage(pdf, 1, 600);
     QCOMPARE(readWithZbar(page, 10), std::vector<std::string> {"1234567890"});
+}
+
+namespace {
+
+// The language LibreOffice gives the text span that holds text, from the
+// automatic styles of an ODF text document's content.xml.
+QString spanLanguage(const QString& odt, const QString& text)
+{
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), odt, QStringLiteral("content.xml")});
+    if (!unzip.waitForFinished(30000))
+        return QStringLiteral("(unreadable)");
+    QXmlStreamReader xml(unzip.readAllStandardOutput());
+    QHash<QString, QString> languages;
+    QString style;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (xml.qualifiedName() == u"style:style")
+            style = attributes.value(QStringLiteral("style:name")).toString();
+        else if (xml.qualifiedName() == u"style:text-properties"
+            && attributes.hasAttribute(QStringLiteral("fo:language")))
+            languages[style] = attributes.value(QStringLiteral("fo:language")).toString();
+        else if (xml.qualifiedName() == u"text:span") {
+            const QString spanStyle = attributes.value(QStringLiteral("text:style-name")).toString();
+            if (xml.readElementText(QXmlStreamReader::IncludeChildElements) == text)
+                return languages.value(spanStyle, QStringLiteral("(the paragraph's)"));
+        }
+    }
+    return QStringLiteral("(no such span)");
+}
+
+}  // namespace
+
+// Barcodes are no language: LibreOffice underlines none of a pasted one or a
+// filled label sheet's as misspelt.
+void TestClipboard::libreOfficeChecksNoSpellingInBarcodes()
+{
+    make("1234567890", "24");
+    copy();
+    QTemporaryDir dir;
+    QFile pasted(dir.filePath(QStringLiteral("clipboard.rtf")));
+    QVERIFY(pasted.open(QIODevice::WriteOnly));
+    pasted.write(QApplication::clipboard()->mimeData()->data(QStringLiteral("text/rtf")));
+    pasted.close();
+
+    const LabelSheetRtf writer(kLabelSheets[0], {"Strivo 25i d HR"});
+    const std::u16string barcode = u"{-CYo\u00A1}";
+    const LabelCell cells[] = {{barcode, 24, {}}, {barcode, 24, {}}};
+    const std::string sheet = writer.start() + writer.row(cells, 2) + writer.end();
+    QFile filled(dir.filePath(QStringLiteral("sheet.rtf")));
+    QVERIFY(filled.open(QIODevice::WriteOnly));
+    filled.write(sheet.data(), qint64(sheet.size()));
+    filled.close();
+
+    const QStringList odts =
+        convertWithOffice({pasted.fileName(), filled.fileName()}, dir.path(), QStringLiteral("odt"));
+    QCOMPARE(odts.size(), 2);
+    for (const QString& odt : odts) {
+        QVERIFY2(!odt.isEmpty(), "LibreOffice converted nothing");
+        QCOMPARE(spanLanguage(odt, u"{-CYo¡}"_qs), QStringLiteral("zxx"));
+    }
 }
 
 QTEST_MAIN(TestClipboard)

@@ -318,7 +318,9 @@ void TestLabels::fillWritesAndOpensACopy()
     QVERIFY(filled.open(QIODevice::ReadOnly));
     const QByteArray rtf = filled.readAll();
     QVERIFY(rtf.contains("{\\f1\\fnil\\fcharset0 Strivo 25i d HR;}"));
-    QCOMPARE(rtf.count(QByteArray("{\\f1\\fs") + QByteArray::number(halfPoints) + " \\{-CYo\\'a1\\}}"), labels);
+    QCOMPARE(
+        rtf.count(QByteArray("{\\f1\\fs") + QByteArray::number(halfPoints) + "\\lang255\\noproof \\{-CYo\\'a1\\}}"),
+        labels);
     QCOMPARE(rtf.count("\\f1"), labels + 1);
     for (const LabelSheet& sheet : kLabelSheets) {
         QFile supplied(folder() + "/" + QString::fromLatin1(sheet.file.data(), qsizetype(sheet.file.size())));
