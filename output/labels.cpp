@@ -1,6 +1,7 @@
 #include "output/labels.h"
 
 #include "output/ClipboardCopy.h"
+#include "output/FontInstall.h"
 #include "output/LabelSheet.h"
 #include "output/LabelTemplates.h"
 #include "platform/Desktop.h"
@@ -193,6 +194,9 @@ void TForm3::ExitLabelsClick()
 
 void TForm3::PrintLabelsClick()
 {
+    // The word processor reads the fonts when it opens the sheet: they must be there first.
+    if (m_fontOffer)
+        m_fontOffer->offerIfMissing((m_mainWindow ? m_mainWindow->pos() : QPoint()) + QPoint(100, 100));
     CopyPreviewToClipboard(m_preview);
     if (m_input)
         m_input->setFocus();

@@ -5,6 +5,7 @@
 #include "app/Program.h"
 #include "app/Strivo.h"
 #include "output/BarcodeFonts.h"
+#include "output/FontInstall.h"
 #include "output/LabelTemplates.h"
 #include "output/warning.h"
 
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +42,8 @@ private slots:
     void noteClosedByCloseBoxStillCopies();
     void noteTickedOffStaysOff();
     void noteHasItsTexts();
+    void offersTheFontsOnce_data();
+    void offersTheFontsOnce();
     void libreOfficePastesTheBarcodeFont();
     void libreOfficeChecksNoSpellingInBarcodes();
 
@@ -185,6 +189,68 @@ void TestClipboard::noteHasItsTexts()
     QCOMPARE(warningBox->NoWarningBox->text(), QStringLiteral("Don't show this warning box again"));
     QVERIFY(!warningBox->NoWarningBox->isChecked());
     QVERIFY(warningBox->OKBtn->isDefault());
+}
+
+// Without the fonts for other programs, the first Copy of the run offers to
+// install them; whatever the answer, the barcode is copied and the offer
+// does not come back.
+void TestClipboard::offersTheFontsOnce_data()
+{
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("blocked");  // a file where the font folder should be made
+    QTest::addColumn<bool>("cacheRefreshes");
+    QTest::addColumn<int>("offers");
+    QTest::addColumn<bool>("copied");
+    QTest::addColumn<QString>("error");
+    QTest::addRow("installed") << true << true << false << true << 0 << false << "";
+    QTest::addRow("declined") << false << false << false << true << 1 << false << "";
+    QTest::addRow("accepted") << false << true << false << true << 1 << true << "";
+    QTest::addRow("folder cannot be made")
+        << false << true << true << true << 1 << false << "the folder cannot be made";
+    QTest::addRow("font list not refreshed")
+        << false << true << false << false << 1 << true << "fc-cache could not update the font list";
+}
+
+void TestClipboard::offersTheFontsOnce()
+{
+    QFETCH(bool, installed);
+    QFETCH(bool, answer);
+    QFETCH(bool, blocked);
+    QFETCH(bool, cacheRefreshes);
+    QFETCH(int, offers);
+    QFETCH(bool, copied);
+    QFETCH(QString, error);
+    QTemporaryDir home;
+    const QString fonts = home.filePath(QStringLiteral("data/fonts/strivo"));
+    if (blocked) {
+        QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("data"))));
+        QFile file(home.filePath(QStringLiteral("data/fonts")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    desktop->fontFolder = fonts;
+    desktop->confirmAnswer = answer;
+    desktop->refreshes = [&](const QString&) { return cacheRefreshes; };
+    program->FontOffer.installed = [&] { return installed; };
+
+    make("1234");
+    copy();
+    copy();
+    QCOMPARE(desktop->confirmations.size(), offers);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("{-C}"));
+    const QStringList own = QDir(barcodeFontFolder()).entryList({QStringLiteral("*.ttf")});
+    QVERIFY(!own.isEmpty());
+    QCOMPARE(QDir(fonts).entryList({QStringLiteral("*.ttf")}), copied ? own : QStringList());
+    if (copied) {
+        QFile first(QDir(fonts).filePath(own.first()));
+        QFile source(QDir(barcodeFontFolder()).filePath(own.first()));
+        QVERIFY(first.open(QIODevice::ReadOnly) && source.open(QIODevice::ReadOnly));
+        QCOMPARE(first.readAll(), source.readAll());
+        QCOMPARE(desktop->refreshedFontFolders, QStringList {fonts});
+    }
+    QCOMPARE(desktop->errors.size(), error.isEmpty() ? 0 : 1);
+    if (!error.isEmpty())
+        QVERIFY2(desktop->errors.first().contains(error), qPrintable(desktop->errors.first()));
 }
 
 // The RTF on the clipboard, opened by LibreOffice as a paste would, prints

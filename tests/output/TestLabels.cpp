@@ -55,6 +55,7 @@ private slots:
     void filledSheetPrintsEveryLabel();
     void fillIsForSuppliedStocksOnly();
     void fillIsRemembered();
+    void fontsInstalledBeforeTheSheetOpens();
 
 private:
     void make()
@@ -400,6 +401,33 @@ void TestLabels::fillIsRemembered()
     program->Form3.LabelFill->setChecked(true);
     stop();
     QCOMPARE(IniFile(settings).readString("Settings", "LabelFill", "absent"), QStringLiteral("1"));
+}
+
+// The word processor reads the fonts as it opens the sheet, so they are
+// installed before; the main window's Copy, later in the run, asks no more.
+void TestLabels::fontsInstalledBeforeTheSheetOpens()
+{
+    const QString fonts = dir->filePath(QStringLiteral("data/fonts/strivo"));
+    desktop->fontFolder = fonts;
+    program->FontOffer.installed = [] { return false; };
+    qsizetype fontsAtOpen = -1;
+    desktop->opens = [&](const QUrl&) {
+        fontsAtOpen = QDir(fonts).entryList({QStringLiteral("*.ttf")}).size();
+        return true;
+    };
+    QDir().mkpath(folder());
+    make();
+    inDialog([&] {
+        dialog->L3->setChecked(true);
+        dialog->LabelFill->setChecked(true);
+        dialog->PrintLabels->click();
+    });
+    QCOMPARE(desktop->confirmations.size(), 1);
+    QCOMPARE(fontsAtOpen, QDir(barcodeFontFolder()).entryList({QStringLiteral("*.ttf")}).size());
+    QVERIFY(fontsAtOpen > 0);
+    form->setClipboardWarningDue(false);
+    form->findChild<QPushButton*>("CopyClipBoard")->click();
+    QCOMPARE(desktop->confirmations.size(), 1);
 }
 
 QTEST_MAIN(TestLabels)
