@@ -405,6 +405,14 @@ Eine Textverarbeitung zeigt den Strichcode als Buchstaben. Jetzt für Sie instal
 <context>
     <name>TForm3</name>
     <message>
+        <source>The ITF-14 on these labels is set at %1 points: its narrow bar of
+%2 mm is below GS1&apos;s minimum of %3 mm, and carton scanners
+may not read it.</source>
+        <translation>Der ITF-14 auf diesen Etiketten ist in %1 Punkt gesetzt: Sein schmaler Strich
+mit %2 mm liegt unter dem GS1-Mindestmaß von %3 mm, und Kartonscanner
+lesen ihn womöglich nicht.</translation>
+    </message>
+    <message>
         <source>Custom</source>
         <translation>Eigene Vorlage</translation>
     </message>

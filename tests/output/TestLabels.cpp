@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -56,6 +57,8 @@ private slots:
     void fillIsForSuppliedStocksOnly();
     void fillIsRemembered();
     void fontsInstalledBeforeTheSheetOpens();
+    void thinItf14IsWarnedOf_data();
+    void thinItf14IsWarnedOf();
 
 private:
     void make()
@@ -428,6 +431,55 @@ void TestLabels::fontsInstalledBeforeTheSheetOpens()
     form->setClipboardWarningDue(false);
     form->findChild<QPushButton*>("CopyClipBoard")->click();
     QCOMPARE(desktop->confirmations.size(), 1);
+}
+
+// GS1 General Specifications, ITF-14: the narrow bar at least 0.495 mm,
+// which the fonts reach at 24 points (24 / 72 * 25.4 / 17 = 0.498 mm).
+void TestLabels::thinItf14IsWarnedOf_data()
+{
+    QTest::addColumn<bool>("itf14");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("warning");  // empty: none
+    QTest::addRow("ITF-14 fitted to 1.75 in labels") << true << "L1"
+                                                     << "24"
+                                                     << "set at 7 points: its narrow bar of\n0.15 mm";
+    QTest::addRow("ITF-14 chosen at 23 points") << true << "L8"
+                                                << "23"
+                                                << "set at 23 points";
+    QTest::addRow("ITF-14 at 24 points") << true << "L8"
+                                         << "24"
+                                         << "";
+    QTest::addRow("I 2/5 fitted to 1.75 in labels") << false << "L1"
+                                                    << "24"
+                                                    << "";
+}
+
+void TestLabels::thinItf14IsWarnedOf()
+{
+    QFETCH(bool, itf14);
+    QFETCH(QString, button);
+    QFETCH(QString, size);
+    QFETCH(QString, warning);
+    QDir().mkpath(folder());
+    if (itf14)
+        form->findChild<QRadioButton*>("ITF14")->setChecked(true);
+    form->findChild<QComboBox*>("PointSize")->setEditText(size);
+    form->findChild<QLineEdit*>("BarTextInput")->setText(itf14 ? "1234567890123" : "1234567890");
+    form->findChild<QPushButton*>("MakeBarCodeClick")->click();
+    QVERIFY(!form->findChild<QLineEdit*>("BarTextOut")->text().isEmpty());
+    inDialog([&] {
+        dialog->findChild<QRadioButton*>(button)->setChecked(true);
+        dialog->ExplainPaste->setChecked(false);
+        dialog->LabelFill->setChecked(true);
+        dialog->PrintLabels->click();
+    });
+    QCOMPARE(desktop->openedUrls.size(), 1);
+    QCOMPARE(desktop->warnings.size(), warning.isEmpty() ? 0 : 1);
+    if (!warning.isEmpty()) {
+        QVERIFY2(desktop->warnings.first().contains(warning), qPrintable(desktop->warnings.first()));
+        QVERIFY(desktop->warnings.first().contains(QStringLiteral("below GS1's minimum of 0.495 mm")));
+    }
 }
 
 QTEST_MAIN(TestLabels)
