@@ -4,6 +4,7 @@
 #include "info/About.h"
 #include "info/tips.h"
 #include "info/update.h"
+#include "output/FontInstall.h"
 #include "output/graphic.h"
 #include "output/labels.h"
 #include "output/warning.h"
@@ -16,7 +17,8 @@
 // the program ends.
 struct Program {
     explicit Program(Desktop& desktop)
-        : Form1(desktop)
+        : FontOffer(desktop)
+        , Form1(desktop)
         , WarningBox(&Form1)
         , Tip(desktop, &Form1)
         , Form2(desktop, &Form1, Form1.BarTextInput)
@@ -25,8 +27,12 @@ struct Program {
         , Form4(desktop, &Form1, Form1.BarTextInput)
     {
         Form1.attach({WarningBox, Tip, Form2, Form3, Convert2, Form4});
+        // Copy and Labels share it: one offer a run between them.
+        Form1.setFontOffer(&FontOffer);
+        Form3.setFontOffer(&FontOffer);
     }
 
+    FontInstallOffer FontOffer;
     TForm1 Form1;
     TWarningBox WarningBox;
     TTip Tip;

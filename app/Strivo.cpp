@@ -8,6 +8,7 @@
 #include "info/update.h"
 #include "output/BarcodeFonts.h"
 #include "output/ClipboardCopy.h"
+#include "output/FontInstall.h"
 #include "output/SamplePage.h"
 #include "output/graphic.h"
 #include "output/labels.h"
@@ -465,6 +466,9 @@ void TForm1::CopyClipBoardClick()
     if (ClipboardWarningDue && !dialogs().warningBox.silenced())
         dialogs().warningBox.exec();
     ClipboardWarningDue = false;
+    // Before the copy, so the fonts are there by the time it is pasted.
+    if (m_fontOffer)
+        m_fontOffer->offerIfMissing(pos() + QPoint(100, 100));
     CopyPreviewToClipboard(BarCodeOut);
 }
 

@@ -21,6 +21,7 @@ class QRadioButton;
 class QTextEdit;
 class QToolButton;
 class QVBoxLayout;
+class FontInstallOffer;
 class HintPolicy;
 struct StoredSettings;
 class TConvert2;
@@ -100,6 +101,8 @@ public:
     };
     // Before the window is first shown.
     void attach(const Dialogs& dialogs) { m_dialogs.emplace(dialogs); }
+    // Asked before a copy; none: no offer.
+    void setFontOffer(FontInstallOffer* offer) { m_fontOffer = offer; }
 
     // What the export draws now: the output field in the family and point
     // size of the options set now. Empty after the error box for a point size
@@ -191,4 +194,5 @@ private:
     QString m_helpFile;
     std::unique_ptr<QPrinter> m_printer;  // the print dialog's choices, kept for the run
     std::optional<Dialogs> m_dialogs;
+    FontInstallOffer* m_fontOffer = nullptr;
 };

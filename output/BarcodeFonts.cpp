@@ -251,6 +251,17 @@ void loadBarcodeFontsWhenUsed(const QString& folder)
     later.pending = true;
 }
 
+bool barcodeFamiliesInstalled(const QString& folder)
+{
+    const QList<FontFileCopy> own = ownCopies(folder);
+    QSet<QString> missing;
+    for (const FontFileCopy& copy : own)
+        missing.insert(familyKey(copy.family));
+    for (const FontFileCopy& copy : installedCopies(own))
+        missing.remove(familyKey(copy.family));
+    return missing.isEmpty();
+}
+
 QStringList fontFilesOffering(const QString& family)
 {
     QStringList files;

@@ -27,6 +27,11 @@ QStringList loadBarcodeFonts(const QString& folder = barcodeFontFolder());
 // where loadBarcodeFonts would be called, instead of it.
 void loadBarcodeFontsWhenUsed(const QString& folder = barcodeFontFolder());
 
+// Whether fontconfig offers every family of the folder from an installed
+// file, so the user's other programs (the word processor a barcode is pasted
+// into) draw it; the copies this process loaded itself do not count.
+bool barcodeFamiliesInstalled(const QString& folder = barcodeFontFolder());
+
 // The font files fontconfig offers for a family in this process, its own
 // loaded copies included.
 QStringList fontFilesOffering(const QString& family);

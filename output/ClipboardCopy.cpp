@@ -1,5 +1,6 @@
 #include "output/ClipboardCopy.h"
 
+#include "encoding/FontSelection.h"
 #include "output/Rtf.h"
 
 #include <QApplication>
@@ -10,10 +11,13 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace {
 
 std::vector<TextRun> runsOf(const QTextDocument& document)
 {
+    static const auto barcodeFamilies = AllFontFamilies();
     std::vector<TextRun> runs;
     const QFont base = document.defaultFont();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -26,6 +30,7 @@ std::vector<TextRun> runsOf(const QTextDocument& document)
             run.text = fragment.text().toStdU16String();
             run.family = font.family().toStdString();
             run.pointSize = font.pointSizeF() > 0 ? font.pointSizeF() : 12;
+            run.noProofing = std::ranges::find(barcodeFamilies, run.family) != barcodeFamilies.end();
             runs.push_back(std::move(run));
         }
     }

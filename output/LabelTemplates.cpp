@@ -114,7 +114,7 @@ std::string LabelSheetRtf::row(const LabelCell* cells, int count) const
         const bool caption = !cell.caption.empty();
         if (cell.spaceAbove > 0)
             body += "\\sl-" + n(cell.spaceAbove) + "\\slmult0\\f0\\fs2\\par\\pard\\intbl\\qc\\li72\\ri72";
-        body += "{\\f1\\fs" + n(2L * cell.pointSize) + " ";
+        body += "{\\f1\\fs" + n(2L * cell.pointSize) + std::string(kRtfNoProofing) + " ";
         AppendRtfText(body, cell.barcode);
         body += "}";
         if (caption) {

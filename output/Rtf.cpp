@@ -66,7 +66,10 @@ std::string WriteRtf(const std::vector<TextRun>& runs)
     for (const TextRun& run : runs) {
         const auto font = std::find(fonts.begin(), fonts.end(), run.family) - fonts.begin();
         const long halfPoints = std::lround(run.pointSize * 2);
-        out += "{\\f" + std::to_string(font) + "\\fs" + std::to_string(halfPoints) + " ";
+        out += "{\\f" + std::to_string(font) + "\\fs" + std::to_string(halfPoints);
+        if (run.noProofing)
+            out += kRtfNoProofing;
+        out += " ";
         AppendRtfText(out, run.text);
         out += "}";
     }

@@ -1,6 +1,8 @@
 #include "output/labels.h"
 
+#include "encoding/FontSelection.h"
 #include "output/ClipboardCopy.h"
+#include "output/FontInstall.h"
 #include "output/LabelSheet.h"
 #include "output/LabelTemplates.h"
 #include "platform/Desktop.h"
@@ -50,6 +52,17 @@ const QString kCustomTemplate = QStringLiteral("custom.rtf");
 QString filledSheetFile(const LabelSheet& sheet)
 {
     return QStringLiteral("labels-%1.rtf").arg(QLatin1String(sheet.product.data(), qsizetype(sheet.product.size())));
+}
+
+bool isItf14Family(const QString& family)
+{
+    for (HeightLetter height : {HeightLetter::B, HeightLetter::C, HeightLetter::D, HeightLetter::E, HeightLetter::F}) {
+        for (bool bearer : {false, true}) {
+            if (family == QString::fromStdString(SelectFontFamily(BarcodeKind::Itf14, height, bearer)))
+                return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -193,6 +206,9 @@ void TForm3::ExitLabelsClick()
 
 void TForm3::PrintLabelsClick()
 {
+    // The word processor reads the fonts when it opens the sheet: they must be there first.
+    if (m_fontOffer)
+        m_fontOffer->offerIfMissing((m_mainWindow ? m_mainWindow->pos() : QPoint()) + QPoint(100, 100));
     CopyPreviewToClipboard(m_preview);
     if (m_input)
         m_input->setFocus();
@@ -260,6 +276,17 @@ void TForm3::openFilledSheet(const LabelSheet& sheet)
     if (!error.isEmpty()) {
         m_desktop.showError(error);
         return;
+    }
+    // Fitted to small labels, an ITF-14 may come out too fine for carton
+    // scanners; said before the word processor takes the screen.
+    if (isItf14Family(font.family()) && NarrowBarMillimetres(label.pointSize) < kItf14MinimumNarrowBar) {
+        m_desktop.warning(tr("The ITF-14 on these labels is set at %1 points: its narrow bar of\n"
+                             "%2 mm is below GS1's minimum of %3 mm, and carton scanners\n"
+                             "may not read it.")
+                              .arg(label.pointSize)
+                              .arg(NarrowBarMillimetres(label.pointSize), 0, 'f', 2)
+                              .arg(kItf14MinimumNarrowBar),
+            (m_mainWindow ? m_mainWindow->pos() : QPoint()) + QPoint(100, 100));
     }
     m_desktop.open(QUrl::fromLocalFile(path));
 }

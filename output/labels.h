@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class Desktop;
+class FontInstallOffer;
 struct LabelSheet;
 class QCheckBox;
 class QGroupBox;
@@ -30,6 +31,8 @@ public:
     void setExplainPaste(bool explain);
     bool labelFill() const;
     void setLabelFill(bool fill);
+    // Asked before the barcode is copied or a sheet opened; none: no offer.
+    void setFontOffer(FontInstallOffer* offer) { m_fontOffer = offer; }
 
     QLabel* Label1;
     QGroupBox* Label;
@@ -69,4 +72,5 @@ private:
     QWidget* m_mainWindow;
     QTextEdit* m_preview;
     QWidget* m_input;
+    FontInstallOffer* m_fontOffer = nullptr;
 };

@@ -157,3 +157,17 @@ bool SystemDesktop::choosePrinter(QWidget* parent, QPrinter& printer)
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
 }
+
+QString SystemDesktop::userFontFolder()
+{
+    // ${XDG_DATA_HOME:-$HOME/.local/share}/fonts, which fontconfig reads by default.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return data.isEmpty() ? QString() : data + QStringLiteral("/fonts/strivo");
+}
+
+bool SystemDesktop::refreshFontCache(const QString& folder)
+{
+    QProcess cache;
+    cache.start(QStringLiteral("fc-cache"), {QStringLiteral("-f"), folder});
+    return cache.waitForFinished(60000) && cache.exitStatus() == QProcess::NormalExit && cache.exitCode() == 0;
+}

@@ -44,6 +44,13 @@ public:
         const QStringList& filters, int& filterIndex) = 0;
     // Returns false when the user cancelled.
     virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
+
+    // Where the user's own fonts for the barcode families go, seen by every
+    // program of the desktop; empty when it cannot be determined.
+    virtual QString userFontFolder() = 0;
+    // Has the desktop's programs see the fonts now in folder (fc-cache).
+    // Returns false when that could not be done.
+    virtual bool refreshFontCache(const QString& folder) = 0;
 };
 
 // The real desktop, over Qt and xdg-open.
@@ -61,4 +68,6 @@ public:
     QString saveFileName(QWidget* parent, const QString& folder, const QString& suggested, const QStringList& filters,
         int& filterIndex) override;
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
+    QString userFontFolder() override;
+    bool refreshFontCache(const QString& folder) override;
 };

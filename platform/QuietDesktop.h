@@ -24,6 +24,8 @@ public:
     void showError(const QString&) override { }
     QString saveFileName(QWidget*, const QString&, const QString&, const QStringList&, int&) override { return {}; }
     bool choosePrinter(QWidget*, QPrinter&) override { return false; }
+    QString userFontFolder() override { return {}; }
+    bool refreshFontCache(const QString&) override { return false; }
 
 private:
     QString m_documents;

@@ -9,6 +9,37 @@
     </message>
 </context>
 <context>
+    <name>FontInstallOffer</name>
+    <message>
+        <source>Unable to install the bar code fonts in %1:
+%2</source>
+        <translation>Die Strichcode-Schriften können nicht in %1 installiert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>der Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>no font files in %1</source>
+        <translation>keine Schriftdateien in %1</translation>
+    </message>
+    <message>
+        <source>fc-cache could not update the font list</source>
+        <translation>fc-cache konnte die Schriftenliste nicht aktualisieren</translation>
+    </message>
+    <message>
+        <source>Bar Code Fonts</source>
+        <translation>Strichcode-Schriften</translation>
+    </message>
+    <message>
+        <source>The bar code fonts are not installed for your other programs: a word
+processor shows the bar code as letters. Install them for you now?</source>
+        <translation>Die Strichcode-Schriften sind für Ihre anderen Programme nicht installiert:
+Eine Textverarbeitung zeigt den Strichcode als Buchstaben. Jetzt für Sie installieren?</translation>
+    </message>
+</context>
+<context>
     <name>IniFile</name>
     <message>
         <source>Unable to read %1: %2</source>
@@ -373,6 +404,14 @@
 </context>
 <context>
     <name>TForm3</name>
+    <message>
+        <source>The ITF-14 on these labels is set at %1 points: its narrow bar of
+%2 mm is below GS1&apos;s minimum of %3 mm, and carton scanners
+may not read it.</source>
+        <translation>Der ITF-14 auf diesen Etiketten ist in %1 Punkt gesetzt: Sein schmaler Strich
+mit %2 mm liegt unter dem GS1-Mindestmaß von %3 mm, und Kartonscanner
+lesen ihn womöglich nicht.</translation>
+    </message>
     <message>
         <source>Custom</source>
         <translation>Eigene Vorlage</translation>

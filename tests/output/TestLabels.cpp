@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -55,6 +56,9 @@ private slots:
     void filledSheetPrintsEveryLabel();
     void fillIsForSuppliedStocksOnly();
     void fillIsRemembered();
+    void fontsInstalledBeforeTheSheetOpens();
+    void thinItf14IsWarnedOf_data();
+    void thinItf14IsWarnedOf();
 
 private:
     void make()
@@ -318,7 +322,9 @@ void TestLabels::fillWritesAndOpensACopy()
     QVERIFY(filled.open(QIODevice::ReadOnly));
     const QByteArray rtf = filled.readAll();
     QVERIFY(rtf.contains("{\\f1\\fnil\\fcharset0 Strivo 25i d HR;}"));
-    QCOMPARE(rtf.count(QByteArray("{\\f1\\fs") + QByteArray::number(halfPoints) + " \\{-CYo\\'a1\\}}"), labels);
+    QCOMPARE(
+        rtf.count(QByteArray("{\\f1\\fs") + QByteArray::number(halfPoints) + "\\lang255\\noproof \\{-CYo\\'a1\\}}"),
+        labels);
     QCOMPARE(rtf.count("\\f1"), labels + 1);
     for (const LabelSheet& sheet : kLabelSheets) {
         QFile supplied(folder() + "/" + QString::fromLatin1(sheet.file.data(), qsizetype(sheet.file.size())));
@@ -398,6 +404,82 @@ void TestLabels::fillIsRemembered()
     program->Form3.LabelFill->setChecked(true);
     stop();
     QCOMPARE(IniFile(settings).readString("Settings", "LabelFill", "absent"), QStringLiteral("1"));
+}
+
+// The word processor reads the fonts as it opens the sheet, so they are
+// installed before; the main window's Copy, later in the run, asks no more.
+void TestLabels::fontsInstalledBeforeTheSheetOpens()
+{
+    const QString fonts = dir->filePath(QStringLiteral("data/fonts/strivo"));
+    desktop->fontFolder = fonts;
+    program->FontOffer.installed = [] { return false; };
+    qsizetype fontsAtOpen = -1;
+    desktop->opens = [&](const QUrl&) {
+        fontsAtOpen = QDir(fonts).entryList({QStringLiteral("*.ttf")}).size();
+        return true;
+    };
+    QDir().mkpath(folder());
+    make();
+    inDialog([&] {
+        dialog->L3->setChecked(true);
+        dialog->LabelFill->setChecked(true);
+        dialog->PrintLabels->click();
+    });
+    QCOMPARE(desktop->confirmations.size(), 1);
+    QCOMPARE(fontsAtOpen, QDir(barcodeFontFolder()).entryList({QStringLiteral("*.ttf")}).size());
+    QVERIFY(fontsAtOpen > 0);
+    form->setClipboardWarningDue(false);
+    form->findChild<QPushButton*>("CopyClipBoard")->click();
+    QCOMPARE(desktop->confirmations.size(), 1);
+}
+
+// GS1 General Specifications, ITF-14: the narrow bar at least 0.495 mm,
+// which the fonts reach at 24 points (24 / 72 * 25.4 / 17 = 0.498 mm).
+void TestLabels::thinItf14IsWarnedOf_data()
+{
+    QTest::addColumn<bool>("itf14");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("warning");  // empty: none
+    QTest::addRow("ITF-14 fitted to 1.75 in labels") << true << "L1"
+                                                     << "24"
+                                                     << "set at 7 points: its narrow bar of\n0.15 mm";
+    QTest::addRow("ITF-14 chosen at 23 points") << true << "L8"
+                                                << "23"
+                                                << "set at 23 points";
+    QTest::addRow("ITF-14 at 24 points") << true << "L8"
+                                         << "24"
+                                         << "";
+    QTest::addRow("I 2/5 fitted to 1.75 in labels") << false << "L1"
+                                                    << "24"
+                                                    << "";
+}
+
+void TestLabels::thinItf14IsWarnedOf()
+{
+    QFETCH(bool, itf14);
+    QFETCH(QString, button);
+    QFETCH(QString, size);
+    QFETCH(QString, warning);
+    QDir().mkpath(folder());
+    if (itf14)
+        form->findChild<QRadioButton*>("ITF14")->setChecked(true);
+    form->findChild<QComboBox*>("PointSize")->setEditText(size);
+    form->findChild<QLineEdit*>("BarTextInput")->setText(itf14 ? "1234567890123" : "1234567890");
+    form->findChild<QPushButton*>("MakeBarCodeClick")->click();
+    QVERIFY(!form->findChild<QLineEdit*>("BarTextOut")->text().isEmpty());
+    inDialog([&] {
+        dialog->findChild<QRadioButton*>(button)->setChecked(true);
+        dialog->ExplainPaste->setChecked(false);
+        dialog->LabelFill->setChecked(true);
+        dialog->PrintLabels->click();
+    });
+    QCOMPARE(desktop->openedUrls.size(), 1);
+    QCOMPARE(desktop->warnings.size(), warning.isEmpty() ? 0 : 1);
+    if (!warning.isEmpty()) {
+        QVERIFY2(desktop->warnings.first().contains(warning), qPrintable(desktop->warnings.first()));
+        QVERIFY(desktop->warnings.first().contains(QStringLiteral("below GS1's minimum of 0.495 mm")));
+    }
 }
 
 QTEST_MAIN(TestLabels)

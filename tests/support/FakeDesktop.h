@@ -54,6 +54,12 @@ public:
         }
         return printerChosen;
     }
+    QString userFontFolder() override { return fontFolder; }
+    bool refreshFontCache(const QString& folder) override
+    {
+        refreshedFontFolders.append(folder);
+        return refreshes ? refreshes(folder) : true;
+    }
 
     QList<QUrl> openedUrls;
     bool openResult = true;
@@ -77,4 +83,7 @@ public:
     bool printerChosen = true;
     QString printToFile;
     int printDialogs = 0;
+    QString fontFolder;  // empty: nowhere to install fonts, so nothing is offered
+    QStringList refreshedFontFolders;
+    std::function<bool(const QString&)> refreshes;  // when set, the cache refresh's result
 };

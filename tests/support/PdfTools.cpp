@@ -36,6 +36,12 @@ QString convertToPdf(const QString& document, const QString& workDir, const QStr
 
 QStringList convertToPdfs(const QStringList& documents, const QString& workDir, const QString& fontDir)
 {
+    return convertWithOffice(documents, workDir, QStringLiteral("pdf"), fontDir);
+}
+
+QStringList convertWithOffice(
+    const QStringList& documents, const QString& workDir, const QString& format, const QString& fontDir)
+{
     // A fontconfig setup of its own that adds the fonts of the build.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!fontDir.isEmpty()) {
@@ -53,14 +59,14 @@ QStringList convertToPdfs(const QStringList& documents, const QString& workDir, 
     }
     const QString profile = QUrl::fromLocalFile(QDir(workDir).filePath(QStringLiteral("lo-profile"))).toString();
     const QStringList options = {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
-        QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), workDir};
+        QStringLiteral("--convert-to"), format, QStringLiteral("--outdir"), workDir};
     run(QStringLiteral("soffice"), options + documents, 180000, environment);
-    QStringList pdfs;
+    QStringList converted;
     for (const QString& document : documents) {
-        const QString pdf = QDir(workDir).filePath(QFileInfo(document).completeBaseName() + QStringLiteral(".pdf"));
-        pdfs << (QFileInfo::exists(pdf) ? pdf : QString());
+        const QString file = QDir(workDir).filePath(QFileInfo(document).completeBaseName() + u'.' + format);
+        converted << (QFileInfo::exists(file) ? file : QString());
     }
-    return pdfs;
+    return converted;
 }
 
 namespace {

@@ -15,6 +15,9 @@
 QString convertToPdf(const QString& document, const QString& workDir, const QString& fontDir = {});
 // Several documents in one LibreOffice run (its start-up is most of the time).
 QStringList convertToPdfs(const QStringList& documents, const QString& workDir, const QString& fontDir = {});
+// The same to another of LibreOffice's formats, named by its extension ("odt").
+QStringList convertWithOffice(
+    const QStringList& documents, const QString& workDir, const QString& format, const QString& fontDir = {});
 
 // Places the images in a new LibreOffice Writer document, one paragraph each,
 // as its Insert Image command does: each at the size its file gives. Prints
