@@ -42,14 +42,7 @@ FileBytes ReadRegularFile(const QString& path)
     const QByteArray name = QFile::encodeName(path);
     struct stat status { };
     // Decided before opening: opening a named pipe waits for a writer.
-    if (::stat(name.constData(), &status) != 0) {
-        if (errno != ENOENT && errno != ENOTDIR) {
-            file.exists = true;
-            file.reason = systemReason(errno);
-        }
-        return file;
-    }
-    if (S_ISDIR(status.st_mode))
+    if (::stat(name.constData(), &status) != 0 || S_ISDIR(status.st_mode))
         return file;
     file.exists = true;
     if (!S_ISREG(status.st_mode)) {

@@ -7,7 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
+
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -30,7 +31,7 @@ QByteArray swollenFile(qsizetype bytes)
 }
 
 struct ChildRun {
-    double seconds = 0;
+    double seconds = 0;  // processor time, user and system: other load on the machine does not count
     long peakKilobytes = 0;
     int status = -1;
 };
@@ -41,7 +42,6 @@ ChildRun openAndClose(const QString& path)
     const QByteArray program = STRIVO_INI_OPEN_CLOSE;
     const QByteArray file = QFile::encodeName(path);
     char* argv[] = {const_cast<char*>(program.constData()), const_cast<char*>(file.constData()), nullptr};
-    const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
     if (posix_spawn(&child, argv[0], nullptr, nullptr, argv, environ) != 0)
         return run;
@@ -49,7 +49,8 @@ ChildRun openAndClose(const QString& path)
     rusage usage {};
     if (wait4(child, &status, 0, &usage) != child)
         return run;
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto seconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
+    run.seconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     run.peakKilobytes = usage.ru_maxrss;
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
