@@ -56,11 +56,10 @@ FileBytes ReadRegularFile(const QString& path)
         file.reason = systemReason(errno);
         return file;
     }
-    if (::fstat(fd, &status) != 0)
-        file.reason = systemReason(errno);
-    else if (!S_ISREG(status.st_mode))
+    const bool described = ::fstat(fd, &status) == 0;
+    if (described && !S_ISREG(status.st_mode))
         file.reason = NotRegularReason();
-    else if (!readAll(fd, file.bytes, status.st_size))
+    else if (!described || !readAll(fd, file.bytes, status.st_size))
         file.reason = systemReason(errno);
     ::close(fd);
     if (!file.reason.isEmpty())
