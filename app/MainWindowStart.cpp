@@ -25,6 +25,8 @@
 #include <QRadioButton>
 #include <QWindow>
 
+#include <optional>
+
 namespace {
 
 QString helpFileIn(const QString& folder) { return folder + QStringLiteral("/strivo.chm"); }
@@ -187,12 +189,19 @@ StoredSettings TForm1::collectSettings() const
 
 void TForm1::startWithTip()
 {
-    const IniFile file(SettingsFile);
-    if (!DataFolderPresent || !file.sectionExists(kTipOfTheDaySection)) {
+    // Read and let go before the tip opens, which reads the file again: a
+    // large file is never held twice.
+    std::optional<bool> enabled;
+    if (DataFolderPresent) {
+        const IniFile file(SettingsFile);
+        if (file.sectionExists(kTipOfTheDaySection))
+            enabled = file.readBool(kTipOfTheDaySection, kTipsEnabledKey, true);
+    }
+    if (!enabled) {
         warnAtMainWindow(TipFileMissingText());
         return;
     }
-    TipCheckBox->setChecked(file.readBool(kTipOfTheDaySection, kTipsEnabledKey, true));
+    TipCheckBox->setChecked(*enabled);
     if (TipCheckBox->isChecked()) {
         dialogs().tip.exec();
         activateWindow();
@@ -216,8 +225,8 @@ void TForm1::startWithUpdateOffer()
         }
         offer.StopUpdateRequested = false;
     }
-    const IniFile file(SettingsFile);
-    TipCheckBox->setChecked(file.readBool(kTipOfTheDaySection, kTipsEnabledKey, true));
+    const bool enabled = IniFile(SettingsFile).readBool(kTipOfTheDaySection, kTipsEnabledKey, true);
+    TipCheckBox->setChecked(enabled);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QWidget>
 
 #include <csignal>
@@ -43,9 +44,14 @@ void CloseOnTerminate(QWidget* window)
         // runs once the program is leaving.
         QCoreApplication::exit(0);
     });
-    struct sigaction action = {};
-    action.sa_handler = onTerminate;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
+    // Until the event loop runs nothing reads the wake-up, so SIGTERM keeps
+    // its default action and ends the program at once. After the first, a
+    // second SIGTERM does the same: a close that hangs cannot keep it alive.
+    QTimer::singleShot(0, window, [] {
+        struct sigaction action = {};
+        action.sa_handler = onTerminate;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART | SA_RESETHAND;
+        ::sigaction(SIGTERM, &action, nullptr);
+    });
 }

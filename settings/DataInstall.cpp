@@ -20,22 +20,20 @@ QString mergeTips(const QString& shipped, const QString& users)
     // A file that cannot be read is left alone, not rebuilt from the tips.
     if (!target.readError().isEmpty())
         return target.readError();
-    const QString& tips = kTipsSection;
+    // What is missing goes in with one save, whatever the file's size.
+    QList<IniFile::Value> missing;
+    for (const QString& section : {kTipsSection, kTipOfTheDaySection}) {
+        const QStringList present = target.keys(section);
+        for (const QString& key : source.keys(section)) {
+            if (!present.contains(key, Qt::CaseInsensitive))
+                missing.append({section, key, source.readString(section, key, {})});
+        }
+    }
+    if (!missing.isEmpty()) {
+        if (QString error = target.writeStrings(missing); !error.isEmpty())
+            return error;
+    }
     const QString& day = kTipOfTheDaySection;
-    const QStringList present = target.keys(tips);
-    for (const QString& key : source.keys(tips)) {
-        if (!present.contains(key, Qt::CaseInsensitive)) {
-            if (QString error = target.writeString(tips, key, source.readString(tips, key, {})); !error.isEmpty())
-                return error;
-        }
-    }
-    const QStringList dayKeys = target.keys(day);
-    for (const QString& key : source.keys(day)) {
-        if (!dayKeys.contains(key, Qt::CaseInsensitive)) {
-            if (QString error = target.writeString(day, key, source.readString(day, key, {})); !error.isEmpty())
-                return error;
-        }
-    }
     // New tips are no use unless the count reaches them.
     const QString& maximum = kTipMaximumKey;
     const int shippedMaximum = source.readInteger(day, maximum, 0);

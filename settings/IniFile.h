@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 // An INI file read and written by the Windows private-profile rules the
 // settings and tips files were made for: names match without regard to case,
@@ -18,7 +19,12 @@
 // The file keeps the encoding it has: UTF-16 with its byte-order mark as
 // Windows programs write it, UTF-8 (with or without its mark), or
 // Windows-1252 for a file whose bytes are not UTF-8. A file that exists but
-// cannot be read is never taken for an empty one: every write is refused.
+// cannot be read is never taken for an empty one: every write is refused,
+// and so is one in place of anything but a regular file (a named pipe, a
+// device), which is never opened to wait either.
+//
+// The file is held once, as its bytes, with a small index of its lines:
+// reading and saving take time and memory in proportion to its size.
 class IniFile {
 public:
     enum class Encoding { Utf8, Windows1252, Utf16LE, Utf16BE };
@@ -43,16 +49,48 @@ public:
     QString writeInteger(const QString& section, const QString& key, int value);
     QString writeBool(const QString& section, const QString& key, bool value);
 
+    // Several writes in one save: the file then holds all of them or, on an
+    // error, none.
+    struct Value {
+        QString section;
+        QString key;
+        QString text;
+    };
+    QString writeStrings(const QList<Value>& values);
+
     // The keys of a section in file order, for merging files.
     QList<QString> keys(const QString& section) const;
 
     static constexpr int kMaxValueLength = 2047;
 
 private:
+    enum class Kind : quint8 { Other, Header, Key };
+    // One line of the file: its bytes in m_bytes, or a line written since,
+    // and what it names, hashed without regard to case.
     struct Line {
-        QByteArray raw;  // as in the file, line ending included
-        QString text;  // decoded, line ending removed
+        qint64 start = 0;  // in m_bytes; for a written line -1 - its index in m_written
+        qint64 size = 0;  // line ending included
+        quint32 nameHash = 0;
+        Kind kind = Kind::Other;
+        bool utf8InWindows = false;  // a UTF-8 line an older version left in a Windows-1252 file
     };
+    struct Written {
+        QByteArray raw;  // line ending included
+        QString text;
+    };
+    // A change to m_lines, undone when the save fails: the line it replaced,
+    // or nothing where it inserted one.
+    struct Change {
+        qsizetype at;
+        std::optional<Line> replaced;
+    };
+
+    QByteArrayView rawOf(const Line& line) const;
+    QString textOf(const Line& line) const;
+    QString nameOf(const Line& line) const;
+    Line indexLine(qint64 start, qint64 size) const;
+    std::optional<Line> makeLine(const QString& text);
+    qsizetype find(qsizetype from, Kind kind, const QString& name) const;
     // Index of the first header of the section, or -1.
     qsizetype findSection(const QString& section) const;
     // Index of the key's line within the section starting at header, or -1.
@@ -60,9 +98,12 @@ private:
     // One past the section's last key line (where a new key goes).
     qsizetype sectionEnd(qsizetype header) const;
     void readLines(QByteArray bytes);
-    // The line in the file's encoding; empty when it cannot hold the text.
-    std::optional<Line> makeLine(const QString& text) const;
-    void reencodeUtf8Lines();
+    QString change(const Value& value);
+    void replaceLine(qsizetype at, const Line& line);
+    void insertLine(qsizetype at, const Line& line);
+    void endLastLine();
+    void undo();
+    QByteArray savedRaw(qsizetype at) const;
     QString save();
 
     QString m_path;
@@ -70,7 +111,10 @@ private:
     Encoding m_encoding = Encoding::Utf8;
     QByteArray m_bom;
     QString m_newline = QStringLiteral("\n");
-    QList<Line> m_lines;
+    QByteArray m_bytes;
+    std::vector<Line> m_lines;
+    std::vector<Written> m_written;
+    std::vector<Change> m_changes;
 };
 
 // Parses a whole number as the settings file does: decimal or, after "0x",

@@ -109,16 +109,16 @@ const Key kKeys[] = {
         [](const StoredSettings& s) { return yesNo(s.labelFill); }},
 };
 
-QString writeKeys(IniFile& file, const StoredSettings& settings, bool firstRunOnly)
+// The keys as one save: a settings file of any size is written once, not
+// once per key.
+QList<IniFile::Value> keyValues(const StoredSettings& settings, bool firstRunOnly)
 {
+    QList<IniFile::Value> values;
     for (const Key& key : kKeys) {
-        if (firstRunOnly && !key.firstRun)
-            continue;
-        if (QString error = file.writeString(kSettingsSection, QLatin1String(key.name), key.text(settings));
-            !error.isEmpty())
-            return error;
+        if (!firstRunOnly || key.firstRun)
+            values.append({kSettingsSection, QLatin1String(key.name), key.text(settings)});
     }
-    return {};
+    return values;
 }
 
 }  // namespace
@@ -131,13 +131,15 @@ StoredSettings ReadStoredSettings(const IniFile& file)
     return settings;
 }
 
-QString WriteStoredSettings(IniFile& file, const StoredSettings& settings) { return writeKeys(file, settings, false); }
+QString WriteStoredSettings(IniFile& file, const StoredSettings& settings)
+{
+    return file.writeStrings(keyValues(settings, false));
+}
 
 QString WriteFirstRunSettings(IniFile& file, const StoredSettings& settings, int monthStamp)
 {
-    if (QString error = file.writeInteger(kSettingsSection, kCountKey, 1); !error.isEmpty())
-        return error;
-    if (QString error = writeKeys(file, settings, true); !error.isEmpty())
-        return error;
-    return file.writeInteger(kSettingsSection, kInstallMonthKey, monthStamp);
+    QList<IniFile::Value> values = keyValues(settings, true);
+    values.prepend({kSettingsSection, kCountKey, QString::number(1)});
+    values.append({kSettingsSection, kInstallMonthKey, QString::number(monthStamp)});
+    return file.writeStrings(values);
 }

@@ -38,8 +38,8 @@ inline const QString kHintsOffKey = QStringLiteral("HintsOff");
 StoredSettings ReadStoredSettings(const IniFile& file);
 
 // Writes every choice, in the order of the key table ("Left" to
-// "LabelFill"). Returns the first write's error and stops there; empty on
-// success.
+// "LabelFill"), in one save. Returns the error, empty on success; the file
+// then holds all of them or none.
 QString WriteStoredSettings(IniFile& file, const StoredSettings& settings);
 
 // The first run's section: "Count" 1, the choices of the first version (all

@@ -57,6 +57,10 @@ Eine Textverarbeitung zeigt den Strichcode als Buchstaben. Jetzt für Sie instal
         <source>Unable to write to %1: %2</source>
         <translation>In %1 kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
 </context>
 <context>
     <name>SystemDesktop</name>

@@ -2,6 +2,7 @@
 #include "FileSizeLimit.h"
 #include "NoFileOverrides.h"
 #include "ProgramRun.h"
+#include "SpecialFiles.h"
 
 #include "app/Program.h"
 #include "settings/IniFile.h"
@@ -84,6 +85,24 @@ private slots:
         stop();
         QCOMPARE(desktop->errors.size(), 1);  // the start-up stopped: nothing later writes
         QVERIFY(QFileInfo(path).isDir());
+    }
+
+    // A named pipe as the settings file: the start-up reports it at once
+    // instead of waiting for a writer, and nothing in the run replaces it.
+    void settingsFileIsAPipe()
+    {
+        const QString path = dir->filePath("Strivo/strivotips.ini");
+        QVERIFY(QDir().mkpath(dir->filePath("Strivo")));
+        QVERIFY(makeSpecialFile(SpecialFile::Fifo, path));
+        {
+            const PipeUnblocker unblock(path);
+            start(*desktop);
+        }
+        QCOMPARE(desktop->errors, QStringList {QStringLiteral("Unable to read %1: not a regular file").arg(path)});
+        program->Form1.findChild<QCheckBox*>("TipCheckBox")->click();
+        stop();
+        QCOMPARE(desktop->errors.size(), 1);
+        QCOMPARE(fileType(path), mode_t(S_IFIFO));
     }
 
     // The disk fills up while the settings are saved: the old file stays
