@@ -20,7 +20,7 @@ packages=(
 test_packages=(
   libgtest-dev libzxing-dev libzbar-dev zbar-tools poppler-utils libreoffice-writer librsvg2-bin ghostscript
   xvfb xauth xdotool xclip imagemagick x11-utils openbox wmctrl man-db
-  weston libxml2-utils w3c-sgml-lib
+  weston libxml2-utils w3c-sgml-lib qpdf
 )
 
 install_missing() {

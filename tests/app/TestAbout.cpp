@@ -1,4 +1,5 @@
 #include "FakeDesktop.h"
+#include "ModalCloser.h"
 
 #include "app/Program.h"
 
@@ -35,6 +36,7 @@ private slots:
         about.CurVersion->setText("design text");
         QPoint placed;
         QTimer::singleShot(0, this, [&] {
+            const CloseOnReturn close(&about);
             placed = about.pos();
             QTest::mouseClick(about.CurVersion, Qt::LeftButton);
             about.BitBtn2->click();

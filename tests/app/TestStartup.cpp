@@ -47,6 +47,7 @@ private slots:
     void offerButtons();
     void settingsFillTheWindows_data();
     void settingsFillTheWindows();
+    void hintsOff_data();
     void hintsOff();
     void missingDataFolder();
     void closeSavesEverythingAndNextRunRestoresIt();
@@ -267,16 +268,27 @@ void TestStartup::settingsFillTheWindows()
     QCOMPARE(setting("Type"), kind == "ITF14" ? QStringLiteral("I") : QStringLiteral("H"));
 }
 
+void TestStartup::hintsOff_data()
+{
+    QTest::addColumn<QByteArray>("hintsOff");
+    QTest::addRow("off") << QByteArray("1");
+    QTest::addRow("on") << QByteArray("0");
+}
+
+// The same hover shows a tooltip with hints on, so no tooltip with them off
+// means they were turned off.
 void TestStartup::hintsOff()
 {
-    writeFile(QByteArray(kTipsOff) + "[Settings]\nCount=3\nInstDt=2612\nHintsOff=1\n");
+    QFETCH(QByteArray, hintsOff);
+    writeFile(QByteArray(kTipsOff) + "[Settings]\nCount=3\nInstDt=2612\nHintsOff=" + hintsOff + "\n");
     start(*desktop);
     QWidget* make = main<QWidget>("MakeBarCodeClick");
     QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), make->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(make, &help);
-    QVERIFY(!QToolTip::isVisible());
+    QCOMPARE(QToolTip::isVisible(), hintsOff == "0");
+    QToolTip::hideText();
     stop();
-    QCOMPARE(setting("HintsOff"), QStringLiteral("1"));
+    QCOMPARE(setting("HintsOff"), QString::fromLatin1(hintsOff));
 }
 
 void TestStartup::missingDataFolder()

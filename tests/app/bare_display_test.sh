@@ -96,7 +96,8 @@ tips='[TipoftheDay]\nEnabled=1\nPosition=0\nMaximum=1\n[Tips]\n0=A first tip.\n1
 
 # A later run: values the windows turn into their one written form, so the
 # file after the close shows that they went through the windows.
-printf "$tips"'[Settings]\nCount=5\nInstDt=%s\nLeft=321\nTop=123\nType=h\nBearer=0\nFontSize=Z\n' "$(date +%y%m)" >"$settings"
+month=$(date +%y%m)
+printf "$tips"'[Settings]\nCount=5\nInstDt=%s\nLeft=321\nTop=123\nType=h\nBearer=0\nFontSize=Z\n' "$month" >"$settings"
 printf 'PointSize=36\nChecksum=1\nData=55-66\nResolution=450\nFormat=tif\nLabelSize=12\nLabelExplain=0\n' >>"$settings"
 run_until_tip 6 321,123
 for pair in Count=6 Type=I Bearer=0 FontSize=F PointSize=36 Checksum=1 Data=55-66 Resolution=300 Format=png \
@@ -107,10 +108,17 @@ echo "$mode: the run was counted, the tip shown, the settings restored and saved
 
 # The first run: the section is written with the window's corner, centred
 # on the screen rather than at 0,0 where the compositor tells none.
+# The program takes its month during the run: the one before it or, where
+# the run crosses into a new month, the one after it.
 printf "$tips" >"$settings"
+month=$(date +%y%m)
 run_until_tip 1
+month_after=$(date +%y%m)
 left=$(setting Left)
 top=$(setting Top)
 [ "$left" -gt 0 ] && [ "$top" -gt 0 ] || fail "the first run saved the corner $left,$top"
-[ "$(setting InstDt)" = "$(date +%y%m)" ] || fail "the first run saved InstDt '$(setting InstDt)'"
+case $(setting InstDt) in
+  "$month" | "$month_after") ;;
+  *) fail "the first run saved InstDt '$(setting InstDt)', not $month" ;;
+esac
 echo "$mode: the first run wrote its settings with the corner $left,$top"

@@ -26,9 +26,11 @@ for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
 wmctrl -m >/dev/null 2>&1 || { echo "the window manager did not start"; exit 1; }
 
 # No tip and no update offer at the start, so nothing modal stands in the way.
+# The month is taken once, so every run sees the same one.
+month=$(date +%y%m)
 write_settings() {  # LEFT TOP
   printf '[TipoftheDay]\nEnabled=0\n[Tips]\n0=A tip.\n[Settings]\nCount=5\nInstDt=%s\nLeft=%s\nTop=%s\n' \
-    "$(date +%y%m)" "$1" "$2" >"$settings"
+    "$month" "$1" "$2" >"$settings"
 }
 setting() { awk -F= -v key="$1" '$1 == key { print $2 }' "$settings"; }
 

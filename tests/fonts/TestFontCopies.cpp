@@ -188,6 +188,10 @@ void TestFontCopies::eachFamilyHasOneFace()
         args << QStringLiteral("--when-used");
     const std::optional<QString> output = run(QStringLiteral(FONT_FACES_PROGRAM), args, env);
     QVERIFY(output);
+    // Whatever this desktop's rules make of Arial, asked of fontconfig itself.
+    const std::optional<QString> arial =
+        run(QStringLiteral("fc-match"), {QStringLiteral("--format=%{family[0]}"), QStringLiteral("Arial")}, env);
+    QVERIFY(arial && !arial->isEmpty());
     QMap<QString, Face> faces;
     std::optional<int> loadedBeforeUse;
     for (const QString& line : output->split(u'\n', Qt::SkipEmptyParts)) {
@@ -195,7 +199,7 @@ void TestFontCopies::eachFamilyHasOneFace()
             loadedBeforeUse = line.section(u'\t', 1).toInt();
         if (line.startsWith(QStringLiteral("# Arial\t"))) {
             const QStringList fields = line.split(u'\t');
-            QCOMPARE(fields.value(1), QStringLiteral("Liberation Sans"));
+            QCOMPARE(fields.value(1), *arial);
             QVERIFY2(!fields.value(2).isEmpty(), qPrintable(line));
         }
         if (line.startsWith(u'#'))

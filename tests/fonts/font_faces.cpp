@@ -62,10 +62,10 @@ int main(int argc, char** argv)
         revisions.insert(family, head.size() >= 8 ? qFromBigEndian<quint32>(head.constData() + 4) : 0);
     }
     // Once every family is loaded: the rest of the desktop's fonts and
-    // fontconfig's rules stay (Arial is still Liberation Sans), and loading
-    // one family took no other's face away.
-    std::printf("# Arial\t%s\t%s\n", qPrintable(QFontInfo(QFont(QStringLiteral("Arial"))).family()),
-        qPrintable(fontFilesOffering(QStringLiteral("Liberation Sans")).join(u'|')));
+    // fontconfig's rules stay (Arial still stands for the family fontconfig
+    // gives it), and loading one family took no other's face away.
+    const QString arial = QFontInfo(QFont(QStringLiteral("Arial"))).family();
+    std::printf("# Arial\t%s\t%s\n", qPrintable(arial), qPrintable(fontFilesOffering(arial).join(u'|')));
     for (const std::string& name : AllFontFamilies()) {
         const QString family = QString::fromStdString(name);
         std::printf("%s\t%s\t%08x\n", qPrintable(family), qPrintable(fontFilesOffering(family).join(u'|')),

@@ -34,5 +34,7 @@ case $state in
   not-installed) ;;
   *) echo "with_desktop_fonts.sh: unknown state $state" >&2; exit 2 ;;
 esac
+# The command learns which state it runs in, to check it finds that one.
+export STRIVO_DESKTOP_FONTS=$state
 echo "fonts: $(fc-list : family | grep -c '^Strivo' || true) barcode families installed for the desktop"
 "$@"

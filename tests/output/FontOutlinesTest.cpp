@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -37,6 +38,15 @@ std::size_t tableOffset(const std::string& font, const std::string& tag)
             return u32(font, 12 + 16 * i + 8);
     }
     return 0;
+}
+
+bool sameOutline(const std::vector<FontOutlines::Contour>& a, const std::vector<FontOutlines::Contour>& b)
+{
+    const auto samePoint = [](const FontOutlines::Point& p, const FontOutlines::Point& q) {
+        return p.x == q.x && p.y == q.y && p.onCurve == q.onCurve;
+    };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+        [&](const auto& c, const auto& d) { return std::equal(c.begin(), c.end(), d.begin(), d.end(), samePoint); });
 }
 
 const fs::path kFolder = STRIVO_FONT_FOLDER;
@@ -77,8 +87,20 @@ TEST(FontOutlines, RefusesDamagedFonts)
     ASSERT_GT(glyf, 0u);
     for (std::size_t size = 0; size < glyf; size += 7)
         EXPECT_FALSE(FontOutlines::fromFile(font.substr(0, size))) << size;
-    for (std::size_t size = glyf; size < font.size(); size += 13)
-        FontOutlines::fromFile(font.substr(0, size));  // whatever it makes of it, within the bytes
+    // Cut in the outlines or after them: refused, or read with every glyph
+    // exactly as in the whole file, never with a part of one.
+    const FontOutlines whole = *FontOutlines::fromFile(font);
+    for (std::size_t size = glyf; size < font.size(); size += 13) {
+        const std::optional<FontOutlines> cut = FontOutlines::fromFile(font.substr(0, size));
+        if (!cut)
+            continue;
+        for (char16_t c = u' '; c <= u'\u00FF'; ++c) {
+            const std::uint16_t glyph = cut->glyphFor(c);
+            ASSERT_EQ(glyph, whole.glyphFor(c)) << size << " U+" << unsigned(c);
+            EXPECT_EQ(cut->advance(glyph), whole.advance(glyph)) << size << " U+" << unsigned(c);
+            EXPECT_TRUE(sameOutline(cut->outline(glyph), whole.outline(glyph))) << size << " U+" << unsigned(c);
+        }
+    }
 
     // The first glyph made composite: numberOfContours -1.
     std::string composite = font;

@@ -1,6 +1,7 @@
 #include "BarcodeImages.h"
 #include "FakeDesktop.h"
 #include "FileSizeLimit.h"
+#include "ModalCloser.h"
 #include "PdfTools.h"
 
 #include "app/Program.h"
@@ -177,6 +178,7 @@ private:
     void exportWith(const std::function<void()>& act)
     {
         QTimer::singleShot(0, this, [this, act] {
+            const CloseOnReturn close(convert);
             QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(convert));
             dialogPos = convert->pos();
             act();

@@ -491,7 +491,9 @@ void TestLabelSheets::thousandLinesFromStandardInput()
 }
 
 // Ten times the list takes no more memory: labels go to the file as they
-// come.
+// come. 90,000 more lines would cost about 3 MB kept as bare lines and 5 MB
+// as the finished PDF (6 MB against 0.6 MB), so 2 MB more fails a version
+// that holds either; the real growth is a few hundred kB.
 void TestLabelSheets::memoryStaysFlat()
 {
     const auto list = [&](int lines) {
@@ -502,14 +504,14 @@ void TestLabelSheets::memoryStaysFlat()
         }
         return file.fileName();
     };
-    const QString small = list(1000);
-    const QString large = list(10000);
+    const QString small = list(10000);
+    const QString large = list(100000);
     const long before =
         peakKilobytes({"--type", "itf14", "--labels", "5160", "--sheet", path("flat.pdf"), "--batch", small});
     const long after =
         peakKilobytes({"--type", "itf14", "--labels", "5160", "--sheet", path("flat.pdf"), "--batch", large});
     QVERIFY(before > 0 && after > 0);
-    QVERIFY2(after - before < 16L * 1024, qPrintable(QStringLiteral("%1 kB, then %2 kB").arg(before).arg(after)));
+    QVERIFY2(after - before < 2L * 1024, qPrintable(QStringLiteral("%1 kB, then %2 kB").arg(before).arg(after)));
 }
 
 void TestLabelSheets::lineErrors_data()

@@ -1,4 +1,5 @@
 #include "FakeDesktop.h"
+#include "ModalCloser.h"
 #include "PdfTools.h"
 #include "ProgramRun.h"
 #include "PublishedSheets.h"
@@ -69,13 +70,16 @@ private:
     // Opens the label dialog from the main window and acts in it.
     void inDialog(const std::function<void()>& act)
     {
-        QTimer::singleShot(0, this, [this, act] {
+        bool closedByAct = false;
+        QTimer::singleShot(0, this, [this, act, &closedByAct] {
+            const CloseOnReturn close(dialog);
             QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(dialog));
             dialogPos = dialog->pos();
             act();
+            closedByAct = !dialog->isVisible();
         });
         form->findChild<QPushButton*>("PrintLabels")->click();
-        QVERIFY(!dialog->isVisible());
+        QVERIFY(closedByAct);
     }
     QString folder() { return dir->filePath("Strivo"); }
     void installTemplates()

@@ -20,9 +20,17 @@ window=$(xdotool search --sync --name '^Make a Strivo$' | head -n 1)
 xdotool windowfocus --sync "$window"
 xdotool type --delay 30 '1234567890'
 xdotool key alt+m
-sleep 0.3
-xdotool key alt+c
-sleep 0.5
+# Copy, and look until the clipboard holds the font string: on a loaded
+# machine the keys can land before the window has taken them all, so Copy is
+# pressed again each second, for up to 10 seconds.
+copied=""
+for try in $(seq 50); do
+  [ $((try % 5)) = 1 ] && xdotool key alt+c
+  copied=$(xclip -selection clipboard -t text/plain -o 2>/dev/null || true)
+  [ "$copied" = '{-CYo¡}' ] && break
+  sleep 0.2
+done
+[ "$copied" = '{-CYo¡}' ] || { echo "the clipboard holds '$copied' 10 seconds after Copy"; exit 1; }
 
 targets=$(xclip -selection clipboard -t TARGETS -o)
 echo "$targets"

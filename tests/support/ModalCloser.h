@@ -36,3 +36,24 @@ private:
     std::function<void(QDialog*)> m_answer;
     QDialog* m_last = nullptr;
 };
+
+// Closes a modal dialog when the callback that answers it returns, if it is
+// still open: a failed check returns from the callback early, and the dialog
+// must not then wait for an answer that never comes.
+class CloseOnReturn {
+public:
+    explicit CloseOnReturn(QDialog* dialog)
+        : m_dialog(dialog)
+    {
+    }
+    ~CloseOnReturn()
+    {
+        if (m_dialog->isVisible())
+            m_dialog->reject();
+    }
+    CloseOnReturn(const CloseOnReturn&) = delete;
+    CloseOnReturn& operator=(const CloseOnReturn&) = delete;
+
+private:
+    QDialog* m_dialog;
+};
