@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -45,6 +46,13 @@ int main(int argc, char* argv[])
     // disk, instead of the signal killing the command without a word.
     std::signal(SIGXFSZ, SIG_IGN);
     const std::string folder = programFolder();
-    return RunEncodeCommand(argc, argv, stdin, stdout, stderr, launchRenderer,
-        folder.empty() ? std::string() : BarcodeFontFolderOf(folder));
+    // A list or a barcode too large for the memory there is ends the command
+    // with a message, not with an abort.
+    try {
+        return RunEncodeCommand(argc, argv, stdin, stdout, stderr, launchRenderer,
+            folder.empty() ? std::string() : BarcodeFontFolderOf(folder));
+    } catch (const std::bad_alloc&) {
+        std::fputs("strivo-encode: not enough memory\n", stderr);
+        return 1;
+    }
 }

@@ -35,6 +35,15 @@ inline constexpr std::array<LabelSheet, 8> kLabelSheets = {{
     {"5164", "quenly164.rtf", 2, 3, 5760, 4800, 225, 720, 270, 180},
 }};
 
+// The barcode fonts are 17 narrow bars (modules) wide per em.
+inline constexpr double kModulesPerEm = 17;
+// GS1's smallest narrow bar for ITF-14 (GS1 General Specifications, the
+// symbol specification table for ITF-14), in millimetres.
+inline constexpr double kItf14MinimumNarrowBar = 0.495;
+
+// The narrow bar of a barcode set at a point size, in millimetres.
+constexpr double NarrowBarMillimetres(int pointSize) { return pointSize * 25.4 / 72 / kModulesPerEm; }
+
 // The stock with that product number, or none.
 const LabelSheet* FindLabelSheet(std::string_view product);
 

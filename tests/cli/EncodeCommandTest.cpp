@@ -166,15 +166,17 @@ TEST(EncodeCommandBatch, IndicatorAppliesToEveryLine)
 
 TEST(EncodeCommandBatch, OneLinePerLineWithErrorsNumbered)
 {
-    // CRLF, an empty line, invalid UTF-8 around digits, and no newline at the end.
+    // CRLF, an empty line, bytes that are not UTF-8 around digits, and no
+    // newline at the end.
     const std::string input = "1234567890128\r\n\n12345678901287\n\xFF\xFE"
                               "1234567890128\xC3\n99";
     const Outcome r = run({"--type", "itf14", "--batch", "-"}, input);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "~{-CYo\xC2\xA1-w}~\n\n\n~{-CYo\xC2\xA1-w}~\n\n");
+    EXPECT_EQ(r.out, "~{-CYo\xC2\xA1-w}~\n\n\n\n\n");
     EXPECT_EQ(r.err,
         "strivo-encode: line 2: Error, no data to bar code\n"
         "strivo-encode: line 3: Error, the checksum you entered is incorrect\n"
+        "strivo-encode: line 4: not UTF-8 or UTF-16 text\n"
         "strivo-encode: line 5: Error, ITF-14 bar codes are 13 digits plus a checksum\n");
 }
 
