@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <functional>
@@ -122,6 +123,21 @@ private:
     std::vector<char> m_digits;
 };
 
+// Eight bytes at a time: this looks at every byte of the batch.
+bool isAscii(std::string_view text)
+{
+    std::uint64_t bits = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        bits |= word;
+    }
+    for (; i < text.size(); ++i)
+        bits |= static_cast<unsigned char>(text[i]);
+    return (bits & 0x8080808080808080) == 0;
+}
+
 // A run of whole lines of a batch, encoded on its own so that two runs can
 // share the work of a block.
 struct alignas(128) BatchPart {  // own cache lines: the two halves run side by side
@@ -136,33 +152,30 @@ struct alignas(128) BatchPart {  // own cache lines: the two halves run side by 
         errors.clear();
         const char* p = text.data();
         const char* const end = p + text.size();
+        // Bytes past ASCII are rare: one quick look over the whole text
+        // spares the lines the UTF-8 check.
+        const bool ascii = isAscii(text);
         while (p != end) {
             // One pass finds the end of the data and keeps the digits; a CR
-            // is no digit, and a tab starts a caption, which is not encoded.
+            // is no digit, and a tab (next to '\n') starts a caption, which
+            // is not encoded.
             const char* const lineStart = p;
             char* const first = encoder.digitRoom(std::size_t(end - p));
             char* digit = first;
-            unsigned char bits = 0;
-            for (; p != end && *p != '\n' && *p != '\t'; ++p) {
+            for (; p != end && static_cast<unsigned char>(*p - '\t') > 1; ++p) {
                 *digit = *p;
                 digit += static_cast<unsigned char>(*p - '0') < 10;
-                bits |= static_cast<unsigned char>(*p);
             }
-            bool text = true;
             if (p != end && *p == '\t') {
-                const char* const captionStart = p;
                 p = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)));
                 if (!p)
                     p = end;
-                text = IsUtf8Text(std::string_view(captionStart, std::size_t(p - captionStart)));
             }
-            // Bytes past ASCII are rare: only then is the line's UTF-8 checked.
-            if (bits & 0x80)
-                text = text && IsUtf8Text(std::string_view(lineStart, std::size_t(p - lineStart)));
+            const bool isText = ascii || IsUtf8Text(std::string_view(lineStart, std::size_t(p - lineStart)));
             if (p != end)
                 ++p;
             const std::string_view error =
-                text ? encoder.encodeDigits(std::size_t(digit - first), output) : encoder.refuse(output);
+                isText ? encoder.encodeDigits(std::size_t(digit - first), output) : encoder.refuse(output);
             if (!error.empty())
                 errors.emplace_back(lines, error);
             ++lines;
