@@ -65,7 +65,8 @@ std::string encodeList(const std::string& body, ListEncoding encoding)
     const auto put = [&](unsigned unit) {
         const char high = char(unit >> 8);
         const char low = char(unit & 0xFF);
-        file += little ? std::string {low, high} : std::string {high, low};
+        file += little ? low : high;
+        file += little ? high : low;
     };
     for (size_t i = 0; i < body.size(); ++i) {
         const auto byte = uint8_t(body[i]);
@@ -130,7 +131,7 @@ std::vector<std::optional<std::string>> listLines(const std::string& file)
     const std::string_view newline = utf16[6] == 'L' ? std::string_view("\n\0", 2) : std::string_view("\0\n", 2);
     while (!rest.empty()) {
         size_t end = 0;
-        while (end + 1 < rest.size() && rest.substr(end, 2) != newline)
+        while (end + 1 < rest.size() && (rest[end] != newline[0] || rest[end + 1] != newline[1]))
             end += 2;
         // The last line keeps an odd last byte, which makes it no text.
         const std::string_view line = rest.substr(0, end + 1 < rest.size() ? end : rest.size());
