@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <functional>
@@ -123,19 +122,16 @@ private:
     std::vector<char> m_digits;
 };
 
-// Eight bytes at a time: this looks at every byte of the batch.
-bool isAscii(std::string_view text)
+// The rest of a line from p: its digits up to a tab, which starts a
+// caption that is not encoded. Returns the line end.
+const char* finishLine(const char* p, const char* end, char*& digit)
 {
-    std::uint64_t bits = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, text.data() + i, 8);
-        bits |= word;
+    for (; p != end && *p != '\n' && *p != '\t'; ++p) {
+        *digit = *p;
+        digit += static_cast<unsigned char>(*p - '0') < 10;
     }
-    for (; i < text.size(); ++i)
-        bits |= static_cast<unsigned char>(text[i]);
-    return (bits & 0x8080808080808080) == 0;
+    const void* newline = p == end ? nullptr : std::memchr(p, '\n', std::size_t(end - p));
+    return newline ? static_cast<const char*>(newline) : end;
 }
 
 // A run of whole lines of a batch, encoded on its own so that two runs can
@@ -152,26 +148,22 @@ struct alignas(128) BatchPart {  // own cache lines: the two halves run side by 
         errors.clear();
         const char* p = text.data();
         const char* const end = p + text.size();
-        // Bytes past ASCII are rare: one quick look over the whole text
-        // spares the lines the UTF-8 check.
-        const bool ascii = isAscii(text);
         while (p != end) {
-            // One pass finds the end of the data and keeps the digits; a CR
-            // is no digit, and a tab (next to '\n') starts a caption, which
-            // is not encoded.
+            // One pass finds the line end and keeps the digits; a CR is no
+            // digit. It stops early at the rare bytes that need a closer
+            // look: a tab, other controls and bytes past ASCII.
             const char* const lineStart = p;
             char* const first = encoder.digitRoom(std::size_t(end - p));
             char* digit = first;
-            for (; p != end && static_cast<unsigned char>(*p - '\t') > 1; ++p) {
+            for (; p != end && static_cast<signed char>(*p) > '\n'; ++p) {
                 *digit = *p;
                 digit += static_cast<unsigned char>(*p - '0') < 10;
             }
-            if (p != end && *p == '\t') {
-                p = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)));
-                if (!p)
-                    p = end;
+            bool isText = true;
+            if (p != end && *p != '\n') {
+                p = finishLine(p, end, digit);
+                isText = IsUtf8Text(std::string_view(lineStart, std::size_t(p - lineStart)));
             }
-            const bool isText = ascii || IsUtf8Text(std::string_view(lineStart, std::size_t(p - lineStart)));
             if (p != end)
                 ++p;
             const std::string_view error =
