@@ -1,5 +1,6 @@
 #include "cli/EncodeCommand.h"
 
+#include "cli/BatchText.h"
 #include "cli/EncodeRequest.h"
 #include "cli/ExportJobs.h"
 #include "encoding/BarcodeEncoder.h"
@@ -7,12 +8,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <semaphore>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -95,6 +99,13 @@ public:
         return error;
     }
 
+    // A line that is not text: an empty line, and why.
+    std::string_view refuse(OutputBuffer& output)
+    {
+        output.lineDone(output.room(1));
+        return kNotText;
+    }
+
 private:
     // The GTIN's check digit when it is right; a failed one gives an empty line.
     std::string_view checkGtin(std::size_t count, OutputBuffer& output)
@@ -111,6 +122,18 @@ private:
     std::vector<char> m_digits;
 };
 
+// The rest of a line from p: its digits up to a tab, which starts a
+// caption that is not encoded. Returns the line end.
+const char* finishLine(const char* p, const char* end, char*& digit)
+{
+    for (; p != end && *p != '\n' && *p != '\t'; ++p) {
+        *digit = *p;
+        digit += static_cast<unsigned char>(*p - '0') < 10;
+    }
+    const void* newline = p == end ? nullptr : std::memchr(p, '\n', std::size_t(end - p));
+    return newline ? static_cast<const char*>(newline) : end;
+}
+
 // A run of whole lines of a batch, encoded on its own so that two runs can
 // share the work of a block.
 struct alignas(128) BatchPart {  // own cache lines: the two halves run side by side
@@ -126,16 +149,25 @@ struct alignas(128) BatchPart {  // own cache lines: the two halves run side by 
         const char* p = text.data();
         const char* const end = p + text.size();
         while (p != end) {
-            // One pass finds the line end and keeps the digits; a CR is no digit.
+            // One pass finds the line end and keeps the digits; a CR is no
+            // digit. It stops early at the rare bytes that need a closer
+            // look: a tab, other controls and bytes past ASCII.
+            const char* const lineStart = p;
             char* const first = encoder.digitRoom(std::size_t(end - p));
             char* digit = first;
-            for (; p != end && *p != '\n'; ++p) {
+            for (; p != end && static_cast<signed char>(*p) > '\n'; ++p) {
                 *digit = *p;
                 digit += static_cast<unsigned char>(*p - '0') < 10;
             }
+            bool isText = true;
+            if (p != end && *p != '\n') {
+                p = finishLine(p, end, digit);
+                isText = IsUtf8Text(std::string_view(lineStart, std::size_t(p - lineStart)));
+            }
             if (p != end)
                 ++p;
-            const std::string_view error = encoder.encodeDigits(std::size_t(digit - first), output);
+            const std::string_view error =
+                isText ? encoder.encodeDigits(std::size_t(digit - first), output) : encoder.refuse(output);
             if (!error.empty())
                 errors.emplace_back(lines, error);
             ++lines;
@@ -166,7 +198,13 @@ public:
         m_job = std::move(job);
         m_start.release();
     }
-    void wait() { m_done.acquire(); }
+    // Waits for the job; what it threw (no memory for a huge line) is thrown here.
+    void wait()
+    {
+        m_done.acquire();
+        if (std::exception_ptr failure = std::exchange(m_failure, nullptr))
+            std::rethrow_exception(failure);
+    }
 
 private:
     void run()
@@ -175,12 +213,17 @@ private:
             m_start.acquire();
             if (!m_job)
                 return;
-            m_job();
+            try {
+                m_job();
+            } catch (...) {
+                m_failure = std::current_exception();
+            }
             m_done.release();
         }
     }
 
     std::function<void()> m_job;
+    std::exception_ptr m_failure;
     std::binary_semaphore m_start {0};
     std::binary_semaphore m_done {0};
     std::thread m_thread;  // last, so that it starts after the semaphores exist
@@ -201,16 +244,17 @@ public:
     // Encodes every line of file; returns the read errno, 0 when it read to the end.
     int encodeFile(std::FILE* file)
     {
+        BatchSource source(file);
         std::vector<char> block;
         std::size_t readSize = kFirstRead;
         std::size_t kept = 0;  // bytes of a line not ended in the previous read
         while (!m_writeErrno) {
             if (block.size() - kept < readSize)
                 block.resize(kept + readSize);  // also makes room for a line longer than a block
-            const std::size_t got = std::fread(block.data() + kept, 1, readSize, file);
+            const std::size_t got = source.read(block.data() + kept, readSize);
             if (got == 0)
                 break;
-            if (got == readSize && readSize < kReadBlock)
+            if (readSize < kReadBlock)
                 readSize *= 2;
             const std::string_view text(block.data(), kept + got);
             const std::size_t lastNewline = text.rfind('\n');
@@ -223,7 +267,7 @@ public:
             std::copy(block.begin() + std::ptrdiff_t(lastNewline + 1), block.begin() + std::ptrdiff_t(text.size()),
                 block.begin());
         }
-        const int readErrno = std::ferror(file) ? errno : 0;
+        const int readErrno = source.readErrno();
         if (kept > 0 && !m_writeErrno)
             encodeBlock(std::string_view(block.data(), kept));  // the last line has no newline
         return readErrno;

@@ -1,5 +1,7 @@
 #include "cli/ExportJobs.h"
 
+#include "cli/BatchText.h"
+
 #include "encoding/FontSelection.h"
 #include "output/AtomicFileWriter.h"
 #include "output/FontFolder.h"
@@ -12,26 +14,30 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <new>
 #include <thread>
+#include <unordered_map>
 
 namespace {
 
 // Reads the batch as strivo-encode does: one item per line, CRLF or LF, the
-// last line with or without its newline.
+// last line with or without its newline, a caption after a tab ignored.
 bool readJobs(
     const Request& request, std::FILE* in, std::FILE* err, std::vector<ExportJob>& jobs, std::vector<ItemError>& errors)
 {
     std::FILE* file = OpenBatch(*request.batch, in, err);
     if (!file)
         return false;
-    char* buffer = nullptr;
-    std::size_t capacity = 0;
+    BatchLines lines(file);
     std::size_t line = 0;
-    ssize_t length;
-    while ((length = getline(&buffer, &capacity, file)) >= 0) {
+    std::string_view item;
+    while (lines.next(item)) {
         ++line;
-        std::string_view item(buffer, std::size_t(length));
-        const EncodeResult result = EncodeBarcode(item, request.options);
+        if (!IsUtf8Text(item)) {
+            errors.push_back({line, std::string(kNotText)});
+            continue;
+        }
+        const EncodeResult result = EncodeBarcode(LineData(item), request.options);
         if (!result.ok()) {
             errors.push_back({line, std::string(result.error)});
             continue;
@@ -39,8 +45,7 @@ bool readJobs(
         jobs.push_back(
             {line, ExportFileName(*request.exportPattern, line, result.barcode.digits), result.barcode.fontString});
     }
-    const int readError = std::ferror(file) ? errno : 0;
-    std::free(buffer);
+    const int readError = lines.readErrno();
     if (file != in)
         std::fclose(file);
     if (readError) {
@@ -50,13 +55,46 @@ bool readJobs(
     return true;
 }
 
+// "2 and 5", "2, 5 and 7"; a long list ends in how many more there are.
+std::string lineList(const std::vector<std::size_t>& lines)
+{
+    constexpr std::size_t kShown = 4;
+    const std::size_t shown = lines.size() > kShown ? kShown - 1 : lines.size() - 1;
+    std::string list;
+    for (std::size_t i = 0; i < shown; ++i)
+        list += (i ? ", " : "") + std::to_string(lines[i]);
+    if (lines.size() > kShown)
+        return list + " and " + std::to_string(lines.size() - shown) + " more";
+    return list + " and " + std::to_string(lines.back());
+}
+
+// A file of one line replaced by the file of a later one would be lost
+// without a word: a pattern that gives two lines one name is refused before
+// anything is written. False after naming every clash.
+bool namesAreOwn(const std::string& pattern, const std::vector<ExportJob>& jobs, std::FILE* err)
+{
+    std::unordered_map<std::string_view, std::vector<std::size_t>> linesOf;
+    std::vector<std::string_view> clashing;  // in the order of their second line
+    for (const ExportJob& job : jobs) {
+        std::vector<std::size_t>& lines = linesOf[job.path];
+        lines.push_back(job.line);
+        if (lines.size() == 2)
+            clashing.push_back(job.path);
+    }
+    for (const std::string_view name : clashing) {
+        ReportError(
+            err, pattern + " gives lines " + lineList(linesOf[name]) + " the same file name " + std::string(name));
+    }
+    return clashing.empty();
+}
+
 }  // namespace
 
 bool CollectExportJobs(
     const Request& request, std::FILE* in, std::FILE* err, std::vector<ExportJob>& jobs, std::vector<ItemError>& errors)
 {
     if (request.batch)
-        return readJobs(request, in, err, jobs, errors);
+        return readJobs(request, in, err, jobs, errors) && namesAreOwn(*request.exportPattern, jobs, err);
     const EncodeResult result = EncodeBarcode(request.data[0], request.options);
     if (!result.ok()) {
         ReportError(err, result.error);
@@ -84,8 +122,15 @@ int MakeExportFiles(const std::vector<ExportJob>& jobs, std::vector<ItemError> e
     std::vector<std::string> writeErrors(jobs.size());
     std::atomic<std::size_t> next {0};
     const auto work = [&] {
-        for (std::size_t i; (i = next++) < jobs.size();)
-            writeErrors[i] = make(jobs[i]);
+        for (std::size_t i; (i = next++) < jobs.size();) {
+            // A huge barcode that does not fit in memory is the error of
+            // its own file; the others are still made.
+            try {
+                writeErrors[i] = make(jobs[i]);
+            } catch (const std::bad_alloc&) {
+                writeErrors[i] = std::string(kNotEnoughMemory);
+            }
+        }
     };
     std::thread helper;
     if (jobs.size() > 1)

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The files of an --export: one for the single DATA, or one for each line of
@@ -32,6 +33,9 @@ bool CollectExportJobs(const Request& request, std::FILE* in, std::FILE* err, st
 // Why a job's file cannot be made in a batch of vector files (vectors) or
 // of images: an unknown extension, or the other kind; empty when it can.
 std::string ExportTypeError(const std::string& path, bool vectors);
+
+// The error of a file, or of the command, that memory runs out for.
+inline constexpr std::string_view kNotEnoughMemory = "not enough memory";
 
 // Makes each job's file, which returns its error (empty when written), on
 // two threads; then reports every failure in line order. The exit status.

@@ -1,11 +1,13 @@
 #include "cli/LabelSheets.h"
 
+#include "cli/BatchText.h"
 #include "cli/EncodeRequest.h"
 #include "encoding/FontSelection.h"
 #include "output/LabelSheet.h"
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -34,7 +36,7 @@ public:
         while (!item.empty() && (item.back() == '\n' || item.back() == '\r'))
             item.remove_suffix(1);
         const std::size_t tab = item.find('\t');
-        const std::string_view data = item.substr(0, tab);
+        const std::string_view data = LineData(item);
         const QString caption = tab == std::string_view::npos
             ? QString()
             : QString::fromUtf8(item.data() + tab + 1, qsizetype(item.size() - tab - 1)).trimmed();
@@ -53,6 +55,8 @@ public:
             m_file = LabelSheetFile::create(m_path, SheetFormatOf(m_path).value_or(SheetFormat::Pdf), m_stock, m_fitter,
                 {m_request.firstLabel, m_request.outlines});
         }
+        if (m_request.options.kind == BarcodeKind::Itf14)
+            m_smallestItf14 = m_smallestItf14 ? std::min(m_smallestItf14, label.pointSize) : label.pointSize;
         for (int copy = 0; copy < m_request.copies; ++copy) {
             if (!m_file->add(label)) {
                 m_writeFailed = true;
@@ -69,6 +73,13 @@ public:
     {
         if (!m_file)
             return ReportError(stderr, "no code to lay out: " + *m_request.sheet + " not written");
+        // Fitted to small labels, ITF-14 codes may come out too fine for
+        // carton scanners: said once, the sheet is still made.
+        if (m_smallestItf14 && NarrowBarMillimetres(m_smallestItf14) < kItf14MinimumNarrowBar) {
+            std::fprintf(stderr,
+                "strivo-encode: warning: ITF-14 narrow bars as thin as %.2f mm, below GS1's minimum of %g mm\n",
+                NarrowBarMillimetres(m_smallestItf14), kItf14MinimumNarrowBar);
+        }
         const QString error = m_file->finish();
         return error.isEmpty() ? 0 : ReportError(stderr, error.toStdString());
     }
@@ -80,6 +91,7 @@ private:
     LabelFitter m_fitter;
     std::unique_ptr<LabelSheetFile> m_file;
     bool m_writeFailed = false;
+    int m_smallestItf14 = 0;  // point size of the smallest ITF-14 laid out, 0 before any
 };
 
 }  // namespace
@@ -92,18 +104,16 @@ int MakeLabelSheets(const Request& request)
         std::FILE* file = OpenBatch(*request.batch, stdin, stderr);
         if (!file)
             return 1;
-        char* buffer = nullptr;
-        std::size_t capacity = 0;
+        BatchLines lines(file);
         std::size_t line = 0;
-        ssize_t length;
-        while (!maker.writeFailed() && (length = getline(&buffer, &capacity, file)) >= 0) {
-            const std::string error = maker.add(std::string_view(buffer, std::size_t(length)));
+        std::string_view item;
+        while (!maker.writeFailed() && lines.next(item)) {
+            const std::string error = IsUtf8Text(item) ? maker.add(item) : std::string(kNotText);
             ++line;
             if (!error.empty())
                 status = ReportItemError(stderr, "line", line, error);
         }
-        const int readError = std::ferror(file) ? errno : 0;
-        std::free(buffer);
+        const int readError = lines.readErrno();
         if (file != stdin)
             std::fclose(file);
         if (readError)

@@ -18,6 +18,7 @@
 #include <csignal>
 #include <cstdio>
 #include <malloc.h>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -137,7 +138,11 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     // Each family is loaded when first used: an export needs one of them.
     loadBarcodeFontsWhenUsed();
-    if (request.labels)
-        return MakeLabelSheets(request);
-    return request.sample ? makeSample(request) : makeImages(request);
+    try {
+        if (request.labels)
+            return MakeLabelSheets(request);
+        return request.sample ? makeSample(request) : makeImages(request);
+    } catch (const std::bad_alloc&) {
+        return ReportError(stderr, kNotEnoughMemory);
+    }
 }

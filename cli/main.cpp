@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -48,6 +49,13 @@ int main(int argc, char* argv[])
     // Ctrl-C halfway through a file leaves no temporary file behind.
     RemoveTemporariesOnSignals();
     const std::string folder = programFolder();
-    return RunEncodeCommand(argc, argv, stdin, stdout, stderr, launchRenderer,
-        folder.empty() ? std::string() : BarcodeFontFolderOf(folder));
+    // A list or a barcode too large for the memory there is ends the command
+    // with a message, not with an abort.
+    try {
+        return RunEncodeCommand(argc, argv, stdin, stdout, stderr, launchRenderer,
+            folder.empty() ? std::string() : BarcodeFontFolderOf(folder));
+    } catch (const std::bad_alloc&) {
+        std::fputs("strivo-encode: not enough memory\n", stderr);
+        return 1;
+    }
 }

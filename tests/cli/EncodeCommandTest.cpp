@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "NoFileOverrides.h"
+#include "RunEncodeCommand.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -20,44 +21,6 @@
 #include <vector>
 
 namespace {
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-// Runs the command on in-memory streams, with `input` as standard input;
-// standard output goes to `out` instead when given.
-Outcome run(std::vector<std::string> args, const std::string& input = {}, std::FILE* out = nullptr)
-{
-    args.insert(args.begin(), "strivo-encode");
-    std::vector<const char*> argv;
-    argv.reserve(args.size());
-    for (const std::string& a : args)
-        argv.push_back(a.c_str());
-
-    std::FILE* in = std::tmpfile();
-    std::fwrite(input.data(), 1, input.size(), in);
-    std::rewind(in);
-    char* outData = nullptr;
-    char* errData = nullptr;
-    std::size_t outSize = 0, errSize = 0;
-    std::FILE* const memory = out ? nullptr : open_memstream(&outData, &outSize);
-    std::FILE* err = open_memstream(&errData, &errSize);
-    Outcome result;
-    result.status = RunEncodeCommand(int(argv.size()), argv.data(), in, out ? out : memory, err);
-    std::fclose(in);
-    if (memory)
-        std::fclose(memory);
-    std::fclose(err);
-    if (outData)
-        result.out.assign(outData, outSize);
-    result.err.assign(errData, errSize);
-    std::free(outData);
-    std::free(errData);
-    return result;
-}
 
 struct Case {
     const char* name;
@@ -206,15 +169,17 @@ TEST(EncodeCommandBatch, IndicatorAppliesToEveryLine)
 
 TEST(EncodeCommandBatch, OneLinePerLineWithErrorsNumbered)
 {
-    // CRLF, an empty line, invalid UTF-8 around digits, and no newline at the end.
+    // CRLF, an empty line, bytes that are not UTF-8 around digits, and no
+    // newline at the end.
     const std::string input = "1234567890128\r\n\n12345678901287\n\xFF\xFE"
                               "1234567890128\xC3\n99";
     const Outcome r = run({"--type", "itf14", "--batch", "-"}, input);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "~{-CYo\xC2\xA1-w}~\n\n\n~{-CYo\xC2\xA1-w}~\n\n");
+    EXPECT_EQ(r.out, "~{-CYo\xC2\xA1-w}~\n\n\n\n\n");
     EXPECT_EQ(r.err,
         "strivo-encode: line 2: Error, no data to bar code\n"
         "strivo-encode: line 3: Error, the checksum you entered is incorrect\n"
+        "strivo-encode: line 4: not UTF-8 or UTF-16 text\n"
         "strivo-encode: line 5: Error, ITF-14 bar codes are 13 digits plus a checksum\n");
 }
 

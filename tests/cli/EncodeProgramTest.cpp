@@ -37,6 +37,7 @@ struct Invocation {
     std::string input;  // standard input
     std::string output = "/dev/null";  // where standard output goes
     rlim_t fileSizeLimit = RLIM_INFINITY;  // bytes
+    rlim_t addressSpaceLimit = RLIM_INFINITY;  // bytes
     bool asUser = false;  // root runs it without its file overrides
 };
 
@@ -84,6 +85,10 @@ Result launch(const Invocation& run)
             getrlimit(RLIMIT_FSIZE, &limit);
             limit.rlim_cur = run.fileSizeLimit;
             setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        if (run.addressSpaceLimit != RLIM_INFINITY) {
+            const rlimit limit {run.addressSpaceLimit, run.addressSpaceLimit};
+            setrlimit(RLIMIT_AS, &limit);
         }
         unsetenv("XDG_RUNTIME_DIR");
         // Root keeps its name but gets no capabilities from exec: its files'
@@ -241,5 +246,116 @@ TEST_P(ImageOnFullDisk, BatchLeavesNoPartFiles)
 
 INSTANTIATE_TEST_SUITE_P(Formats, ImageOnFullDisk, testing::Values("bmp", "gif", "jpg", "png", "svg", "eps", "pdf"),
     [](const auto& info) { return std::string(info.param); });
+
+class ExportOfList : public EncodeProgram, public testing::WithParamInterface<const char*> { };
+
+// A caption after a tab is not encoded: vectors (strivo-encode's own) and
+// images (strivo-render's) of a captioned line and of its data alone are
+// the same file.
+TEST_P(ExportOfList, CaptionIsNotEncoded)
+{
+    Invocation run({"--type", "human", "--export", dir / (std::string("%n.") + GetParam()), "--batch", "-"});
+    run.input = "12345678\tBox 12\r\n12345678\n";
+    const Result r = launch(run);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    const std::string captioned = readFile(dir / (std::string("00001.") + GetParam()));
+    EXPECT_FALSE(captioned.empty());
+    EXPECT_TRUE(captioned == readFile(dir / (std::string("00002.") + GetParam())));
+}
+
+// Two lines whose files would have one name: the batch is refused before
+// anything is written, naming the pattern, the lines and the name.
+TEST_P(ExportOfList, SameFileNameForTwoLinesIsRefused)
+{
+    const std::string ext = GetParam();
+    const struct {
+        std::vector<std::string> options;
+        std::string pattern;
+        std::string input;
+        std::string lines;
+        std::string name;
+    } cases[] = {
+        {{}, "same.", "12\n34\n", "1 and 2", "same."},
+        {{}, "%d.", "12\n34\n1-2\n", "1 and 3", "12."},
+        // With and without its check digit, an ITF-14 is the same code.
+        {{"--type", "itf14"}, "%d-%%.", "1234567890128\n12345678901286\n", "1 and 2", "12345678901286-%."},
+        {{}, "same.", "12\n12\n12\n12\n12\n12\n", "1, 2, 3 and 3 more", "same."},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.options;
+        const std::string pattern = dir / (c.pattern + ext);
+        args.insert(args.end(), {"--export", pattern, "--batch", "-"});
+        Invocation run(args);
+        run.input = c.input;
+        const Result r = launch(run);
+        EXPECT_EQ(r.status, 1) << pattern;
+        EXPECT_EQ(r.err,
+            "strivo-encode: " + pattern + " gives lines " + c.lines + " the same file name "
+                + (dir / (c.name + ext)).string() + "\n");
+        EXPECT_EQ(files(), std::vector<std::string> {}) << pattern;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, ExportOfList, testing::Values("svg", "png"), [](const auto& info) { return std::string(info.param); });
+
+// A barcode too large for the memory there is fails alone, with no file
+// of its own; the next line is still made.
+TEST_F(EncodeProgram, OutOfMemoryIsTheErrorOfItsLine)
+{
+    Invocation run({"--export", dir / "%n.svg", "--batch", "-"});
+    run.input = std::string(10'000'000, '5') + "\n12\n";
+    run.addressSpaceLimit = rlim_t(400) << 20;
+    const Result r = launch(run);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "strivo-encode: line 1: not enough memory\n");
+    EXPECT_EQ(files(), std::vector<std::string> {"00002.svg"});
+}
+
+// A UTF-16 list from a Windows editor gives its labels and their captions.
+TEST_F(EncodeProgram, LabelsFromAUtf16List)
+{
+    const std::u16string text = u"12345678\tPallet 1\r\n87654321\tKiste 2\r\n";
+    std::string list = "\xFF\xFE";
+    for (const char16_t unit : text)
+        list += std::string {char(unit & 0xFF), char(unit >> 8)};
+    Invocation run({"--labels", "5160", "--sheet", dir / "sheet.rtf", "--batch", "-"});
+    run.input = list;
+    const Result r = launch(run);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    const std::string rtf = readFile(dir / "sheet.rtf");
+    EXPECT_NE(rtf.find(" Pallet 1"), std::string::npos);
+    EXPECT_NE(rtf.find(" Kiste 2"), std::string::npos);
+}
+
+// ITF-14 codes fitted to small labels come out below GS1's narrow bar:
+// said once, with the width, and the sheet is still made.
+TEST_F(EncodeProgram, ThinItf14OnLabelsIsWarnedOf)
+{
+    const std::string warning = "strivo-encode: warning: ITF-14 narrow bars as thin as ";
+    const std::string tail = " mm, below GS1's minimum of 0.495 mm\n";
+    const struct {
+        std::vector<std::string> options;
+        std::string err;
+    } cases[] = {
+        // 18 points fit a 2.625 x 1.00 in label: 18 / 72 in / 17 = 0.37 mm.
+        {{"--type", "itf14", "--labels", "5160"}, warning + "0.37" + tail},
+        {{"--type", "itf14", "--labels", "5164", "--points", "14"}, warning + "0.29" + tail},
+        {{"--type", "itf14", "--labels", "5164", "--points", "24"}, ""},
+        {{"--type", "itf14", "--labels", "5164"}, ""},
+        {{"--labels", "5160"}, ""},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.options;
+        args.insert(args.end(), {"--sheet", dir / "sheet.pdf", "12345678901286", "00614141000418"});
+        const Result r = launch(Invocation(args));
+        EXPECT_EQ(r.status, 0) << args[3];
+        EXPECT_EQ(r.err, c.err) << args[3];
+        EXPECT_TRUE(fs::exists(dir / "sheet.pdf"));
+        fs::remove(dir / "sheet.pdf");
+    }
+}
 
 }  // namespace

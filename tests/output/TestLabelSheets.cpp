@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -327,7 +328,15 @@ void TestLabelSheets::everyKindScans()
         for (const QString& file : {m.pdf, m.rtf}) {
             const Outcome run = encode(
                 kind.options + QStringList {"--labels", sheet.product, "--sheet", file, "--batch", list.fileName()});
-            QCOMPARE(run.err, QString());
+            // ITF-14 codes fitted to the smaller stocks come out below
+            // GS1's narrow bar, which is said once; nothing else is.
+            static const QRegularExpression thinItf14(
+                QStringLiteral("^strivo-encode: warning: ITF-14 narrow bars as thin as 0\\.\\d\\d mm, below GS1's "
+                               "minimum of 0\\.495 mm\n$"));
+            if (kind.kind == BarcodeKind::Itf14 && !run.err.isEmpty())
+                QVERIFY2(thinItf14.match(run.err).hasMatch(), qPrintable(run.err));
+            else
+                QCOMPARE(run.err, QString());
             QCOMPARE(run.status, 0);
         }
         made.append(m);
@@ -474,7 +483,11 @@ void TestLabelSheets::thousandLinesFromStandardInput()
     }
     const QString pdf = path("thousand.pdf");
     const Outcome run = encode({"--type", "itf14", "--labels", "5160", "--sheet", pdf, "--batch", "-"}, input);
-    QCOMPARE(run.err, QStringLiteral("strivo-encode: line 500: Error, the checksum you entered is incorrect\n"));
+    // 18 points fit 5160's labels: a narrow bar of 18 / 72 in / 17 = 0.37 mm.
+    QCOMPARE(run.err,
+        QStringLiteral(
+            "strivo-encode: line 500: Error, the checksum you entered is incorrect\n"
+            "strivo-encode: warning: ITF-14 narrow bars as thin as 0.37 mm, below GS1's minimum of 0.495 mm\n"));
     QCOMPARE(run.status, 1);
     QCOMPARE(pdfPageCount(pdf), 34);
     const PublishedSheet& sheet = kPublishedSheets[2];
@@ -530,6 +543,7 @@ void TestLabelSheets::lineErrors_data()
         << QStringList {"--labels", "5167", "--type", "itf14"} << QByteArray("1234567890128\tBox\n1234567890128\n")
         << QString()
         << "strivo-encode: line 1: the bar code and its caption do not fit a 1.75 x 0.50 in label at 6 points\n"
+           "strivo-encode: warning: ITF-14 narrow bars as thin as 0.15 mm, below GS1's minimum of 0.495 mm\n"
         << 1;
     QTest::addRow("a caption wider than 5160's label")
         << QStringList {"--labels", "5160"} << "12\t" + QByteArray(90, 'W') + "\n34\tshort\n"

@@ -1,0 +1,194 @@
+#include "cli/BatchText.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// The length of the well-formed sequence at p (at most left bytes), 0 when
+// there is none. The second byte's range rules out overlong forms,
+// surrogates and code points past U+10FFFF (RFC 3629's table).
+std::size_t sequenceLength(const unsigned char* p, std::size_t left)
+{
+    const unsigned char c = p[0];
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+        length = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        length = 3;
+        low = c == 0xE0 ? 0xA0 : 0x80;
+        high = c == 0xED ? 0x9F : 0xBF;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        length = 4;
+        low = c == 0xF0 ? 0x90 : 0x80;
+        high = c == 0xF4 ? 0x8F : 0xBF;
+    }
+    if (length == 0 || left < length || p[1] < low || p[1] > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if (!isContinuation(p[i]))
+            return 0;
+    }
+    return length;
+}
+
+}  // namespace
+
+bool IsUtf8Text(std::string_view bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = p + bytes.size();
+    while (p != end) {
+        if (*p < 0x80) {
+            ++p;
+            continue;
+        }
+        const std::size_t length = sequenceLength(p, std::size_t(end - p));
+        if (length == 0)
+            return false;
+        p += length;
+    }
+    return true;
+}
+
+void BatchSource::findEncoding()
+{
+    m_peekedCount = readRaw(m_peeked, sizeof m_peeked);
+    const auto peeked = std::string_view(m_peeked, m_peekedCount);
+    m_encoding = Encoding::Utf8;
+    if (peeked.starts_with("\xEF\xBB\xBF")) {
+        m_peekedUsed = 3;
+    } else if (peeked.starts_with("\xFF\xFE")) {
+        m_encoding = Encoding::Utf16Le;
+        m_peekedUsed = 2;
+    } else if (peeked.starts_with("\xFE\xFF")) {
+        m_encoding = Encoding::Utf16Be;
+        m_peekedUsed = 2;
+    }
+}
+
+// The list's bytes as they are, the peeked ones first.
+std::size_t BatchSource::readRaw(char* into, std::size_t n)
+{
+    std::size_t got = 0;
+    while (m_peekedUsed < m_peekedCount && got < n)
+        into[got++] = m_peeked[m_peekedUsed++];
+    if (got < n && !m_ended && !m_readErrno) {
+        const std::size_t want = n - got;
+        const std::size_t read = std::fread(into + got, 1, want, m_file);
+        got += read;
+        if (read < want) {
+            if (std::ferror(m_file))
+                m_readErrno = errno ? errno : EIO;
+            m_ended = true;
+        }
+    }
+    return got;
+}
+
+std::size_t BatchSource::read(char* into, std::size_t n)
+{
+    if (m_encoding == Encoding::Unknown)
+        findEncoding();
+    return m_encoding == Encoding::Utf8 ? readRaw(into, n) : readUtf16(into, n);
+}
+
+// One code unit as UTF-8, pairing surrogates; a lone one gives 0xFF.
+char* BatchSource::putUnit(char16_t unit, char* out)
+{
+    const bool high = unit >= 0xD800 && unit <= 0xDBFF;
+    const bool low = unit >= 0xDC00 && unit <= 0xDFFF;
+    if (m_highSurrogate) {
+        if (low) {
+            const char32_t c = 0x10000 + ((char32_t(m_highSurrogate) - 0xD800) << 10) + (unit - 0xDC00);
+            m_highSurrogate = 0;
+            *out++ = char(0xF0 | (c >> 18));
+            *out++ = char(0x80 | ((c >> 12) & 0x3F));
+            *out++ = char(0x80 | ((c >> 6) & 0x3F));
+            *out++ = char(0x80 | (c & 0x3F));
+            return out;
+        }
+        m_highSurrogate = 0;
+        *out++ = char(0xFF);
+    }
+    if (high) {
+        m_highSurrogate = unit;
+    } else if (low) {
+        *out++ = char(0xFF);
+    } else if (unit < 0x80) {
+        *out++ = char(unit);
+    } else if (unit < 0x800) {
+        *out++ = char(0xC0 | (unit >> 6));
+        *out++ = char(0x80 | (unit & 0x3F));
+    } else {
+        *out++ = char(0xE0 | (unit >> 12));
+        *out++ = char(0x80 | ((unit >> 6) & 0x3F));
+        *out++ = char(0x80 | (unit & 0x3F));
+    }
+    return out;
+}
+
+std::size_t BatchSource::readUtf16(char* into, std::size_t n)
+{
+    // A unit gives at most three bytes, and two of them four, so n bytes
+    // hold the text of 2n/3 bytes, with room for a surrogate left over.
+    char* out = into;
+    while (out == into) {
+        const std::size_t want = std::max<std::size_t>(2, (n - 8) / 3 * 2);
+        if (m_raw.size() < want)
+            m_raw.resize(want);
+        const std::size_t got = readRaw(m_raw.data(), want);
+        const std::size_t whole = got & ~std::size_t(1);
+        const bool littleEndian = m_encoding == Encoding::Utf16Le;
+        for (std::size_t i = 0; i < whole; i += 2) {
+            const auto first = static_cast<unsigned char>(m_raw[i]);
+            const auto second = static_cast<unsigned char>(m_raw[i + 1]);
+            out = putUnit(char16_t(littleEndian ? first | second << 8 : first << 8 | second), out);
+        }
+        // A short read is the end: a surrogate still waiting and an odd
+        // last byte are both lone.
+        if (m_ended && m_highSurrogate) {
+            m_highSurrogate = 0;
+            *out++ = char(0xFF);
+        }
+        if (got != whole)
+            *out++ = char(0xFF);
+        if (m_ended)
+            break;
+    }
+    return std::size_t(out - into);
+}
+
+bool BatchLines::next(std::string_view& line)
+{
+    constexpr std::size_t kBlock = 64 << 10;
+    for (;;) {
+        const char* const unread = m_buffer.data() + m_start;
+        const void* newline = m_end > m_start ? std::memchr(unread, '\n', m_end - m_start) : nullptr;
+        if (newline) {
+            const auto length = std::size_t(static_cast<const char*>(newline) - unread);
+            line = std::string_view(unread, length);
+            m_start += length + 1;
+            return true;
+        }
+        if (m_ended) {
+            line = std::string_view(unread, m_end - m_start);
+            m_start = m_end;
+            return !line.empty();
+        }
+        std::copy(
+            m_buffer.begin() + std::ptrdiff_t(m_start), m_buffer.begin() + std::ptrdiff_t(m_end), m_buffer.begin());
+        m_end -= m_start;
+        m_start = 0;
+        if (m_buffer.size() - m_end < kBlock)
+            m_buffer.resize(m_end + kBlock);  // also room for a line longer than a block
+        const std::size_t got = m_source.read(m_buffer.data() + m_end, kBlock);
+        m_end += got;
+        m_ended = got == 0;
+    }
+}
