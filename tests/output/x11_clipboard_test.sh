@@ -8,11 +8,17 @@ work=$(mktemp -d)
 # SIGTERM closes the program as the user would, saving its settings: the
 # folder goes once it has ended.
 trap 'kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-export HOME="$work" XDG_CONFIG_HOME="$work/.config" XDG_DATA_HOME="$work/.local/share"
+export HOME="$work" XDG_CONFIG_HOME="$work/.config" XDG_DATA_HOME="$work/.local/share" XDG_CACHE_HOME="$work/.cache"
 # A data folder as installed, with the Tip of the Day off so nothing stands in front.
 mkdir -p "$work/Documents"
 "$(dirname "$strivo")/strivo-setup" >/dev/null
 sed -i 's/^\[TipoftheDay\]$/[TipoftheDay]\nEnabled=0/' "$work/Documents/Strivo/strivotips.ini"
+
+# The fonts installed for the desktop, as a word processor that pastes needs
+# them: without them, Copy first offers to install them.
+mkdir -p "$XDG_DATA_HOME/fonts/strivo"
+cp "$(dirname "$strivo")"/../share/strivo/fonts/*.ttf "$XDG_DATA_HOME/fonts/strivo/"
+fc-cache "$XDG_DATA_HOME/fonts/strivo"
 
 "$strivo" >"$work/strivo.log" 2>&1 &
 pid=$!
