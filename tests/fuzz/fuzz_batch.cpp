@@ -156,7 +156,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto encoding = static_cast<ListEncoding>((pick >> 5) & 3);
     std::string_view lines(reinterpret_cast<const char*>(data + 1), size - 1);
     std::string input;
-    if ((pick & 128) && lines.size() >= 2) {
+    // One input in sixteen is a large batch: it costs a hundred small ones
+    // under the sanitizers, and the ends of reads and the split between
+    // threads are few places.
+    if ((pick & 128) && data[size - 1] % 8 == 0 && lines.size() >= 2) {
         // The lines at any offset of the first 64 KB of a large batch, between
         // lines of filler: across the ends of reads and the split between threads.
         const size_t offset = uint8_t(lines[0]) | uint8_t(lines[1]) << 8;
