@@ -15,6 +15,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 class TestMainWindow : public QObject {
@@ -424,7 +425,14 @@ void TestMainWindow::extremePointSizes()
     setPointSize("99999");
     make("1234567890");
     expectShown(u"{-CYo¡}"_qs, "Strivo 25i d HR", 99999);
-    QTest::qWait(50);  // let it paint
+    // Painted, not merely laid out: the bars' ink reaches the preview.
+    const QImage shown = preview()->viewport()->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+    qsizetype dark = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        const uchar* row = shown.constScanLine(y);
+        dark += std::count_if(row, row + shown.width(), [](uchar v) { return v < 128; });
+    }
+    QVERIFY2(dark > 0, "the preview shows no ink");
     setPointSize("-5");
     make("1234");
     QVERIFY(form->barcodeMade());

@@ -51,6 +51,7 @@ private slots:
     void hintsOff();
     void missingDataFolder();
     void closeSavesEverythingAndNextRunRestoresIt();
+    void longInputComesBackCut();
     void settingsInTheFilesOwnEncoding_data();
     void settingsInTheFilesOwnEncoding();
 
@@ -341,6 +342,29 @@ void TestStartup::closeSavesEverythingAndNextRunRestoresIt()
     QCOMPARE(program->Form1.geometry().topLeft(), QPoint(123, 77));
     QVERIFY(!main<QCheckBox>("TipCheckBox")->isChecked());
     QVERIFY(closer->seen.isEmpty());
+}
+
+// The input is saved whole, but a value is read back only up to the
+// settings file's limit: a longer input returns cut after one start and close.
+void TestStartup::longInputComesBackCut()
+{
+    writeFile(QByteArray(kTipsOff) + "[Settings]\nCount=3\nInstDt=2612\n");
+    QString typed;
+    for (int i = 0; i < 3000; ++i)
+        typed += QChar(u'0' + i % 10);
+    start(*desktop);
+    main<QLineEdit>("BarTextInput")->setText(typed);
+    stop();
+    QFile file(settingsPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("\nData=" + typed.toLatin1() + '\n'));
+    file.close();
+
+    start(*desktop);
+    QCOMPARE(main<QLineEdit>("BarTextInput")->text(), typed.left(2047));
+    stop();
+    start(*desktop);
+    QCOMPARE(main<QLineEdit>("BarTextInput")->text(), typed.left(2047));
 }
 
 // A file from a Windows program is read as settings, not taken for a first
