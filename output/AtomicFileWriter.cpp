@@ -104,6 +104,28 @@ bool linkUnder(int fd, const char* name)
     return linkat(AT_FDCWD, self, AT_FDCWD, name, AT_SYMLINK_FOLLOW) == 0;
 }
 
+// Copies the whole of one file into another; 0, or the reason it failed.
+int copyFile(int from, int to)
+{
+    std::vector<char> block(kBufferSize);
+    for (off_t offset = 0;;) {
+        const ssize_t n = pread(from, block.data(), block.size(), offset);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : 0;
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t written = ::write(to, block.data() + done, std::size_t(n - done));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                return written < 0 ? errno : ENOSPC;
+            done += written;
+        }
+        offset += n;
+    }
+}
+
 // What stands at a name: nothing, a file or folder that a rename replaces, or
 // something else (a pipe, a device) that is written into. A regular file
 // this process may not write is refused, as the shell refuses it, errno set.
@@ -242,17 +264,29 @@ bool AtomicFileWriter::linkUnnamed()
     struct stat old { };
     if (stat(targetOf(m_path).c_str(), &old) == 0)
         fchmod(m_fd, old.st_mode & 07777);
+    struct stat unnamed { };
+    const bool sameDisk = fstat(m_fd, &unnamed) == 0 && unnamed.st_dev == old.st_dev;
     std::string temporary = folderOf(targetOf(m_path)) + "/.strivo-XXXXXX";
     const int reserved = mkostemp(temporary.data(), O_CLOEXEC);
     if (reserved < 0)
         return fail(errno);
-    ::close(reserved);
-    ::unlink(temporary.c_str());
     m_temporary = temporary;
     m_slot = registerTemporary(m_temporary);
-    if (!linkUnder(m_fd, m_temporary.c_str())) {
-        m_temporary.clear();
-        return fail(errno);
+    if (!sameDisk) {
+        // A link to a file on another file system: no link reaches there,
+        // so the file is copied beside it.
+        fchmod(reserved, unnamed.st_mode & 07777);
+        const int copyError = copyFile(m_fd, reserved);
+        ::close(reserved);
+        if (copyError)
+            return fail(copyError);
+    } else {
+        ::close(reserved);
+        ::unlink(temporary.c_str());
+        if (!linkUnder(m_fd, m_temporary.c_str())) {
+            m_temporary.clear();
+            return fail(errno);
+        }
     }
     if (std::rename(m_temporary.c_str(), targetOf(m_path).c_str()) != 0)
         return fail(errno);

@@ -331,6 +331,37 @@ TEST(WriteWholeFile, KeepsTheReplacedFilesPermissions)
     EXPECT_EQ(written.st_mode & 07777, 0600u);
 }
 
+// A link to a file on another file system is written through, as the shell
+// writes through it: the new file cannot be linked in there, only copied.
+TEST(WriteWholeFile, WritesThroughALinkToAnotherFileSystem)
+{
+    char folder[] = "/dev/shm/strivo-elsewhere-XXXXXX";
+    if (!mkdtemp(folder))
+        GTEST_SKIP() << "no /dev/shm";
+    const std::string target = std::string(folder) + "/barcode.svg";
+    const std::string link = testing::TempDir() + "strivo-link-elsewhere.svg";
+    std::ofstream(target) << "the previous file\n";
+    std::remove(link.c_str());
+    ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+    struct stat here { };
+    struct stat there { };
+    const bool apart =
+        stat(testing::TempDir().c_str(), &here) == 0 && stat(folder, &there) == 0 && here.st_dev != there.st_dev;
+    const std::string error = apart ? WriteWholeFile("<svg/>\n", link) : std::string();
+    std::ifstream file(target);
+    const std::string written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    struct stat linked { };
+    const bool stillALink = lstat(link.c_str(), &linked) == 0 && S_ISLNK(linked.st_mode);
+    std::remove(link.c_str());
+    std::remove(target.c_str());
+    rmdir(folder);
+    if (!apart)
+        GTEST_SKIP() << "the temporary folder and /dev/shm are one file system";
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(written, "<svg/>\n");
+    EXPECT_TRUE(stillALink);
+}
+
 TEST(EncodeCommand, SamplesAndImagesGoToTheRendererWithTheWholeCommandLine)
 {
     for (const char* option : {"--sample", "--export"}) {
