@@ -304,6 +304,9 @@ INSTANTIATE_TEST_SUITE_P(
 // of its own; the next line is still made.
 TEST_F(EncodeProgram, OutOfMemoryIsTheErrorOfItsLine)
 {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit, and aborts where memory runs out";
+#endif
     Invocation run({"--export", dir / "%n.svg", "--batch", "-"});
     run.input = std::string(10'000'000, '5') + "\n12\n";
     run.addressSpaceLimit = rlim_t(400) << 20;
