@@ -37,8 +37,8 @@ inline constexpr std::array<LabelSheet, 8> kLabelSheets = {{
 
 // The barcode fonts are 17 narrow bars (modules) wide per em.
 inline constexpr double kModulesPerEm = 17;
-// GS1's smallest narrow bar for ITF-14 (GS1 General Specifications, the
-// symbol specification table for ITF-14), in millimetres.
+// GS1's smallest narrow bar for ITF-14 (GS1 General Specifications, its
+// table of ITF-14 symbol sizes), in millimetres.
 inline constexpr double kItf14MinimumNarrowBar = 0.495;
 
 // The narrow bar of a barcode set at a point size, in millimetres.

@@ -1,8 +1,8 @@
 #include "FakeDesktop.h"
 #include "FileSizeLimit.h"
 #include "NoFileOverrides.h"
+#include "NonRegularFiles.h"
 #include "ProgramRun.h"
-#include "SpecialFiles.h"
 
 #include "app/Program.h"
 #include "settings/IniFile.h"
@@ -93,7 +93,7 @@ private slots:
     {
         const QString path = dir->filePath("Strivo/strivotips.ini");
         QVERIFY(QDir().mkpath(dir->filePath("Strivo")));
-        QVERIFY(makeSpecialFile(SpecialFile::Fifo, path));
+        QVERIFY(makeNonRegularFile(NonRegularFile::Fifo, path));
         {
             const PipeUnblocker unblock(path);
             start(*desktop);

@@ -1,6 +1,6 @@
 #include "settings/IniFile.h"
 
-#include "SpecialFiles.h"
+#include "NonRegularFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +14,7 @@ namespace {
 
 struct KindCase {
     const char* name;
-    SpecialFile kind;
+    NonRegularFile kind;
 };
 
 class IniFileKindTest : public testing::TestWithParam<KindCase> {
@@ -27,7 +27,7 @@ protected:
 TEST_P(IniFileKindTest, NotARegularFileIsNeitherWaitedForNorReplaced)
 {
     const QString path = dir.filePath(QStringLiteral("strivotips.ini"));
-    ASSERT_TRUE(makeSpecialFile(GetParam().kind, path));
+    ASSERT_TRUE(makeNonRegularFile(GetParam().kind, path));
     const mode_t type = fileType(path);
     const auto start = std::chrono::steady_clock::now();
     std::optional<IniFile> ini;
@@ -43,9 +43,9 @@ TEST_P(IniFileKindTest, NotARegularFileIsNeitherWaitedForNorReplaced)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, IniFileKindTest,
-    testing::Values(KindCase {"fifo", SpecialFile::Fifo}, KindCase {"link_to_fifo", SpecialFile::LinkToFifo},
-        KindCase {"dev_null", SpecialFile::LinkToDevNull}, KindCase {"dev_zero", SpecialFile::LinkToDevZero},
-        KindCase {"socket", SpecialFile::Socket}),
+    testing::Values(KindCase {"fifo", NonRegularFile::Fifo}, KindCase {"link_to_fifo", NonRegularFile::LinkToFifo},
+        KindCase {"dev_null", NonRegularFile::LinkToDevNull}, KindCase {"dev_zero", NonRegularFile::LinkToDevZero},
+        KindCase {"socket", NonRegularFile::Socket}),
     [](const testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
 
 QByteArray contents(const QString& path)
@@ -62,7 +62,7 @@ TEST(IniFileKind, SaveGoesOnlyToARegularFile)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("strivotips.ini"));
     IniFile ini(path);
-    ASSERT_TRUE(makeSpecialFile(SpecialFile::Fifo, path));
+    ASSERT_TRUE(makeNonRegularFile(NonRegularFile::Fifo, path));
     EXPECT_EQ(ini.writeString("Settings", "Data", "1"),
         QStringLiteral("Unable to write to %1: not a regular file").arg(path));
     EXPECT_EQ(fileType(path), mode_t(S_IFIFO));
@@ -81,7 +81,7 @@ TEST(IniFileKind, SaveGoesOnlyToARegularFile)
     EXPECT_EQ(linked.writeString("Settings", "Data", "2"), QString());
     EXPECT_EQ(fileType(link), mode_t(S_IFLNK));
     EXPECT_EQ(contents(target), "[Settings]\nData=2\n");
-    struct stat status {};
+    struct stat status { };
     ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u);
 }

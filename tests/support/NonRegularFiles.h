@@ -15,21 +15,21 @@
 #include <unistd.h>
 
 // Files that are not regular files, put where the settings file goes.
-enum class SpecialFile { Fifo, LinkToFifo, LinkToDevNull, LinkToDevZero, Socket };
+enum class NonRegularFile { Fifo, LinkToFifo, LinkToDevNull, LinkToDevZero, Socket };
 
-inline bool makeSpecialFile(SpecialFile kind, const QString& path)
+inline bool makeNonRegularFile(NonRegularFile kind, const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
     switch (kind) {
-    case SpecialFile::Fifo:
+    case NonRegularFile::Fifo:
         return ::mkfifo(name.constData(), 0600) == 0;
-    case SpecialFile::LinkToFifo:
+    case NonRegularFile::LinkToFifo:
         return ::mkfifo((name + ".pipe").constData(), 0600) == 0 && ::symlink((name + ".pipe").constData(), name) == 0;
-    case SpecialFile::LinkToDevNull:
+    case NonRegularFile::LinkToDevNull:
         return ::symlink("/dev/null", name.constData()) == 0;
-    case SpecialFile::LinkToDevZero:
+    case NonRegularFile::LinkToDevZero:
         return ::symlink("/dev/zero", name.constData()) == 0;
-    case SpecialFile::Socket: {
+    case NonRegularFile::Socket: {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un address {};
         address.sun_family = AF_UNIX;
