@@ -5,6 +5,7 @@
 #include "cli/ExportJobs.h"
 #include "encoding/BarcodeEncoder.h"
 #include "encoding/FontSelection.h"
+#include "output/PrinterDots.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -345,6 +346,12 @@ int RunEncodeCommand(int argc, const char* const* argv, std::FILE* in, std::FILE
     if (request.print == Print::Family) {
         std::fprintf(out, "%s\n", SelectFontFamily(request.options).c_str());
         return FinishOutput(out, err);
+    }
+    if (request.exportPattern && request.dpiGiven) {
+        // What the printer's dots make of the nominal size.
+        const DotPlanResult plan = PlanPrinterDots(request.options.pointSize, request.dpi, request.barReduction);
+        const std::string description = "at " + std::to_string(request.dpi) + " dpi: " + DescribeDotPlan(*plan.plan);
+        ReportError(err, description);
     }
     if (request.exportPattern && !fontFolder.empty()) {
         if (const std::optional<int> status = ExportVectorFiles(request, fontFolder, in, err))

@@ -3,6 +3,7 @@
 #include "encoding/FontSelection.h"
 #include "output/ImageFormat.h"
 #include "output/LabelTemplates.h"
+#include "output/PrinterDots.h"
 
 #include "StrivoVersion.h"
 
@@ -18,7 +19,8 @@ constexpr std::string_view kUsage =
     "       strivo-encode [OPTIONS] --batch FILE\n"
     "       strivo-encode [OPTIONS] --family\n"
     "       strivo-encode [OPTIONS] [--paper letter|a4] --sample FILE.pdf DATA\n"
-    "       strivo-encode [OPTIONS] [--dpi N] [--points N] [--transparent] [--format EXT]\n"
+    "       strivo-encode [OPTIONS] [--dpi N [--bar-reduction D]] [--points N] [--transparent]\n"
+    "                     [--format EXT]\n"
     "                     --export FILE (DATA | --batch LIST)\n"
     "       strivo-encode --gtin (DATA... | --batch LIST)\n"
     "       strivo-encode [OPTIONS] [--points N] [--first N] [--copies N] [--outlines]\n"
@@ -50,7 +52,13 @@ constexpr std::string_view kHelp =
     "                               and %d the encoded digits; - writes to standard output\n"
     "  --format EXT                 the type --export - writes: bmp, gif, jpg, png (default),\n"
     "                               svg, eps or pdf\n"
-    "  --dpi 300|600|900|1200       image resolution (default 600); vectors have none\n"
+    "  --dpi 203|300|600|900|1200   image resolution (default 600; 203 for thermal label\n"
+    "                               printers); every bar and space is whole pixels. With\n"
+    "                               vectors, label sheets and sample pages: every bar edge\n"
+    "                               on that printer's dot grid (without --dpi, vectors\n"
+    "                               keep the font's exact outlines)\n"
+    "  --bar-reduction D            with --dpi: every bar D dots narrower and every space\n"
+    "                               D dots wider, for ink or toner that spreads\n"
     "  --transparent                vector files without their white ground\n"
     "  --points N                   point size the image is scaled from (default 24);\n"
     "                               on labels, the size of every barcode (default the\n"
@@ -211,10 +219,19 @@ std::string setPaper(std::string_view value, ParseState& s)
 
 std::string setDpi(std::string_view value, ParseState& s)
 {
-    if (value != "300" && value != "600" && value != "900" && value != "1200")
-        return "unknown --dpi '" + std::string(value) + "' (300, 600, 900 or 1200)";
-    s.request.dpi = std::atoi(std::string(value).c_str());
+    int dpi = 0;
+    if (!parseWhole(value, 1, 100000, dpi) || !IsPrinterDpi(dpi) || value.front() == '0')
+        return "unknown --dpi '" + std::string(value) + "' (203, 300, 600, 900 or 1200)";
+    s.request.dpi = dpi;
+    s.request.dpiGiven = true;
     return {};
+}
+
+std::string setBarReduction(std::string_view value, ParseState& s)
+{
+    return parseWhole(value, 0, 100, s.request.barReduction)
+        ? std::string()
+        : "--bar-reduction takes a whole number of dots from 0 to 100";
 }
 
 std::string setPoints(std::string_view value, ParseState& s)
@@ -288,6 +305,7 @@ constexpr ValueOption kValueOptions[] = {
         }},
     {"--format", "a value", false, setFormat},
     {"--dpi", "a value", false, setDpi},
+    {"--bar-reduction", "a value", false, setBarReduction},
     {"--points", "a value", false, setPoints},
     {"--labels", "a label stock", false, setLabels},
     {"--sheet", "a file name", true,
@@ -436,6 +454,13 @@ std::string checkCombination(ParseState& state)
     for (std::string problem : {checkOutputs(request), checkLabels(request)}) {
         if (!problem.empty())
             return problem;
+    }
+    if (request.barReduction && !request.dpiGiven)
+        return "--bar-reduction goes with --dpi";
+    if (request.exportPattern && (request.dpiGiven || request.barReduction)) {
+        const DotPlanResult plan = PlanPrinterDots(request.options.pointSize, request.dpi, request.barReduction);
+        if (!plan.plan)
+            return plan.error;
     }
     if (request.batch && !request.data.empty())
         return "give DATA or --batch, not both";

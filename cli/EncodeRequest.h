@@ -29,6 +29,8 @@ struct Request {
     std::optional<ImageFormat> format;  // of --export - (standard output)
     bool transparent = false;  // vector files without their white ground
     int dpi = 600;
+    bool dpiGiven = false;  // vectors, label sheets and sample pages then keep to its dot grid
+    int barReduction = 0;  // dots, with --dpi
     bool pointsGiven = false;
     std::optional<std::string> labels;  // the label stock's product number
     std::optional<std::string> sheet;  // its filled sheets: .pdf or .rtf

@@ -62,8 +62,10 @@ public:
         if (m_vectors) {
             if (std::optional<FontOutlines> outlines = BarcodeOutlines(family))
                 m_vector.emplace(std::move(*outlines), request.options.pointSize);
-        } else {
-            m_raster.emplace(ExportFont(family, request.options.pointSize, request.dpi), request.dpi);
+        } else if (std::optional<FontOutlines> outlines = BarcodeOutlines(family)) {
+            const DotPlanResult plan = PlanPrinterDots(request.options.pointSize, m_scale.dpi, request.barReduction);
+            if (plan.plan)
+                m_raster.emplace(std::move(*outlines), request.options.pointSize, *plan.plan);
         }
     }
 
@@ -74,7 +76,7 @@ public:
             return QString::fromStdString(error);
         const QString path = QString::fromStdString(job.path);
         const ImageFormat format = *ExportFormatOf(m_request, job.path);
-        if (m_vectors && !m_vector)
+        if (m_vectors ? !m_vector : !m_raster)
             return QStringLiteral("Unable to write to %1: the barcode font could not be read").arg(path);
         if (m_vectors)
             return WriteVectorFile(m_vector->render(job.fontString, format, m_transparent), path);

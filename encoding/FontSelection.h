@@ -18,5 +18,10 @@ inline std::string SelectFontFamily(const BarcodeOptions& options)
 inline constexpr std::array<std::string_view, 10> kPointSizes = {
     "18", "20", "22", "24", "26", "28", "30", "36", "40", "48"};
 
+// The fonts' design: 17 narrow bars (modules) to the em, and a wide element
+// 2.5 narrow ones wide.
+inline constexpr double kModulesPerEm = 17;
+inline constexpr double kFontWideToNarrow = 2.5;
+
 // Every family name, for font generation and checks.
 std::array<std::string, 25> AllFontFamilies();

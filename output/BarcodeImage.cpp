@@ -1,14 +1,14 @@
 #include "output/BarcodeImage.h"
 
 #include "output/AtomicFile.h"
-#include "output/BarcodeFonts.h"
+#include "output/BarcodeVector.h"
 #include "output/GifWriter.h"
 #include "output/PngWriter.h"
 
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QImageWriter>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -33,17 +33,11 @@ ExportScale ExportScaleFor(int dpi)
         return {900, 120, 30, 40};
     case 600:
         return {600, 80, 20, 20};
+    case 203:
+        return {203, 27, 7, 7};
     default:
         return {300, 40, 10, 10};
     }
-}
-
-QFont ExportFont(const QString& family, int pointSize, int dpi)
-{
-    QFont font = barcodeFont(family, 12);
-    const long pixels = std::lround(double(pointSize) * ExportScaleFor(dpi).dpi / 72.0);
-    font.setPixelSize(int(std::clamp(pixels, 1L, 1L << 20)));
-    return font;
 }
 
 QString TrimmedForExport(const QString& text)
@@ -54,16 +48,56 @@ QString TrimmedForExport(const QString& text)
     return text.mid(start);
 }
 
-BarcodeRenderer::BarcodeRenderer(const QFont& font, int dpi)
-    : m_font(font)
-    , m_dotsPerMeter(int(std::lround(dpi / 0.0254)))
-{
-    const QFontMetricsF metrics(m_font);
-    m_ascent = int(std::ceil(metrics.ascent()));
-    m_height = m_ascent + int(std::ceil(metrics.descent()));
+BarcodeRenderer::BarcodeRenderer(FontOutlines font, double pointSize, const DotPlan& plan)
+    : m_font(std::move(font))
+    , m_snapper(m_font, pointSize, plan)
+    , m_dotsPerMeter(int(std::lround(plan.dpi / 0.0254)))
+    , m_ascent(m_snapper.ascent())
+    , m_height(m_snapper.ascent() + m_snapper.descent())
     // Bearer bars reach a little past each glyph's edges.
-    m_pad = int(std::ceil(m_font.pixelSize() * 0.1)) + 1;
+    , m_pad(int(std::ceil(pointSize * plan.dpi / 72.0 * 0.1)) + 1)
+{
 }
+
+namespace {
+
+QPainterPath curvePath(const std::vector<DotPoint>& curve, double dx, double baseline)
+{
+    // TrueType contours: quadratic pieces, with an on-curve point implied
+    // between two controls in a row.
+    QPainterPath path;
+    const auto at = [&](const DotPoint& p) { return QPointF(dx + p.x, baseline - p.y); };
+    const auto mid = [&](const DotPoint& a, const DotPoint& b) { return (at(a) + at(b)) / 2; };
+    const std::size_t n = curve.size();
+    if (n == 0)
+        return path;
+    std::size_t first = 0;
+    while (first < n && !curve[first].onCurve)
+        ++first;
+    if (first == n) {  // controls only: every on-curve point implied
+        path.moveTo(mid(curve[n - 1], curve[0]));
+        for (std::size_t i = 0; i < n; ++i)
+            path.quadTo(at(curve[i]), mid(curve[i], curve[(i + 1) % n]));
+        path.closeSubpath();
+        return path;
+    }
+    path.moveTo(at(curve[first]));
+    for (std::size_t k = 1; k <= n; ++k) {
+        const DotPoint& p = curve[(first + k) % n];
+        if (p.onCurve) {
+            path.lineTo(at(p));
+            continue;
+        }
+        const DotPoint& next = curve[(first + k + 1) % n];
+        path.quadTo(at(p), next.onCurve ? at(next) : mid(p, next));
+        if (next.onCurve)
+            ++k;
+    }
+    path.closeSubpath();
+    return path;
+}
+
+}  // namespace
 
 const BarcodeRenderer::Glyph& BarcodeRenderer::glyph(char16_t c)
 {
@@ -71,19 +105,26 @@ const BarcodeRenderer::Glyph& BarcodeRenderer::glyph(char16_t c)
     if (found != m_glyphs.end())
         return found->second;
 
+    const DotGlyph dots = m_snapper.glyph(c);
     Glyph g;
-    g.advance = QFontMetricsF(m_font).horizontalAdvance(QChar(c));
+    g.advance = dots.advance;
     g.pad = m_pad;
-    g.width = m_pad + int(std::ceil(g.advance)) + m_pad;
+    g.width = m_pad + std::max(0, dots.advance) + m_pad;
     g.bytesPerRow = (g.width + 7) / 8;
     g.bits.assign(size_t(g.bytesPerRow) * size_t(m_height), 0);
     QImage grey(g.width, m_height, QImage::Format_Grayscale8);
     grey.fill(Qt::white);
     {
         QPainter painter(&grey);
-        painter.setFont(m_font);
-        painter.setPen(Qt::black);
-        painter.drawText(QPointF(m_pad, m_ascent), QString(QChar(c)));
+        // Whole-pixel rectangles need no smoothing; the digits' curves do.
+        for (const DotRect& r : dots.rects)
+            painter.fillRect(QRect(m_pad + r.left, m_ascent - r.top, r.right - r.left, r.top - r.bottom), Qt::black);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath digits;
+        digits.setFillRule(Qt::WindingFill);
+        for (const std::vector<DotPoint>& curve : dots.curves)
+            digits.addPath(curvePath(curve, m_pad, m_ascent));
+        painter.fillPath(digits, Qt::black);
     }
     g.repeats.assign(size_t(m_height), false);
     for (int y = 0; y < m_height; ++y) {
@@ -101,16 +142,16 @@ const BarcodeRenderer::Glyph& BarcodeRenderer::glyph(char16_t c)
 QImage BarcodeRenderer::render(const QString& text, int left, int top, int bottom)
 {
     std::vector<std::pair<const Glyph*, int>> placed;  // glyph and its left edge
-    double pen = 0;
+    qint64 pen = 0;
     {
         std::lock_guard lock(m_mutex);
         for (QChar c : text) {
             const Glyph& g = glyph(c.unicode());
-            placed.emplace_back(&g, left + int(std::lround(pen)) - g.pad);
+            placed.emplace_back(&g, int(std::min<qint64>(left + pen - g.pad, 1 << 30)));
             pen += g.advance;
         }
     }
-    const qint64 width = qint64(std::ceil(pen)) + 3 * qint64(left);
+    const qint64 width = pen + 3 * qint64(left);
     const qint64 height = qint64(top) + m_height + bottom;
     if (width < 1 || height < 1 || width > 1 << 24 || width * height > kMaxPixels)
         return {};
@@ -166,12 +207,16 @@ void BarcodeRenderer::blitRow(const Glyph& g, int x0, int y, uchar* target, int 
     }
 }
 
-QImage DrawBarcodeImage(const QString& text, const QString& family, int pointSize, int dpi)
+QImage DrawBarcodeImage(const QString& text, const QString& family, int pointSize, int dpi, int reduction)
 {
     if (pointSize < 1)
         return {};
     const ExportScale scale = ExportScaleFor(dpi);
-    BarcodeRenderer renderer(ExportFont(family, pointSize, scale.dpi), scale.dpi);
+    const DotPlanResult plan = PlanPrinterDots(pointSize, scale.dpi, reduction);
+    std::optional<FontOutlines> font = BarcodeOutlines(family);
+    if (!plan.plan || !font)
+        return {};
+    BarcodeRenderer renderer(std::move(*font), pointSize, *plan.plan);
     return renderer.render(TrimmedForExport(text), scale.left, scale.top, scale.bottom);
 }
 

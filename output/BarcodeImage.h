@@ -1,8 +1,9 @@
 #pragma once
 
+#include "output/FontOutlines.h"
 #include "output/ImageFormat.h"
+#include "output/PrinterDots.h"
 
-#include <QFont>
 #include <QImage>
 #include <QString>
 
@@ -24,17 +25,19 @@ struct ExportScale {
     int top;
     int bottom;
 };
-// 300, 600, 900 or 1200 dpi; anything else is taken as 300.
+// 203, 300, 600, 900 or 1200 dpi; anything else is taken as 300.
 ExportScale ExportScaleFor(int dpi);
 
-// Draws text in a barcode font into 1-bit images, from a cache of each
-// glyph's bitmap: drawing the large glyphs afresh for every image is slow
-// for a batch of thousands. Safe to use from several threads.
+// Draws text in a barcode font into 1-bit images with every bar and space a
+// whole number of pixels (PrinterDots.h), from a cache of each glyph's
+// bitmap: drawing the large glyphs afresh for every image is slow for a
+// batch of thousands. Safe to use from several threads.
 class BarcodeRenderer {
 public:
-    // The images carry dpi as their resolution: the font's pixel size should
-    // be its point size at that resolution (ExportFont).
-    BarcodeRenderer(const QFont& font, int dpi);
+    // The images carry the plan's resolution.
+    BarcodeRenderer(FontOutlines font, double pointSize, const DotPlan& plan);
+
+    const DotPlan& plan() const { return m_snapper.plan(); }
 
     // An image of the text with its cell's top-left corner at (left, top),
     // sized text width + 3 * left by top + cell height + bottom. Null when the
@@ -47,14 +50,15 @@ private:
         int bytesPerRow = 0;
         int width = 0;  // pixels, the glyph's reach left and right included
         int pad = 0;  // pixels left of the glyph's origin
-        double advance = 0;
+        int advance = 0;
         std::vector<bool> repeats;  // each row: the same as the one above
     };
     const Glyph& glyph(char16_t c);  // with m_mutex held
     // Sets the glyph's row y, its left edge at x0, into the image row target.
     static void blitRow(const Glyph& g, int x0, int y, uchar* target, int width, qsizetype bytesPerLine);
 
-    QFont m_font;
+    FontOutlines m_font;
+    DotSnapper m_snapper;  // of m_font
     int m_dotsPerMeter = 0;
     int m_ascent = 0;
     int m_height = 0;
@@ -64,11 +68,11 @@ private:
 };
 
 // The exported image of the output field's text (leading blanks and control
-// characters dropped) in the barcode family at pointSize points, in pixels at
-// the offered resolution nearest dpi (ExportScaleFor), which it carries.
-QImage DrawBarcodeImage(const QString& text, const QString& family, int pointSize, int dpi);
-// The font for pointSize points drawn at the offered resolution nearest dpi.
-QFont ExportFont(const QString& family, int pointSize, int dpi);
+// characters dropped) in the barcode family at pointSize points, at the
+// offered resolution nearest dpi (ExportScaleFor), which it carries, with
+// bars reduction pixels narrower. Null when the family's font cannot be
+// read or the plan has no narrow bar left (PlanPrinterDots says why).
+QImage DrawBarcodeImage(const QString& text, const QString& family, int pointSize, int dpi, int reduction = 0);
 
 // The text as drawn: leading blanks and control characters removed.
 QString TrimmedForExport(const QString& text);

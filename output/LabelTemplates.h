@@ -1,5 +1,7 @@
 #pragma once
 
+#include "encoding/FontSelection.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -35,8 +37,6 @@ inline constexpr std::array<LabelSheet, 8> kLabelSheets = {{
     {"5164", "quenly164.rtf", 2, 3, 5760, 4800, 225, 720, 270, 180},
 }};
 
-// The barcode fonts are 17 narrow bars (modules) wide per em.
-inline constexpr double kModulesPerEm = 17;
 // GS1's smallest narrow bar for ITF-14 (GS1 General Specifications, its
 // table of ITF-14 symbol sizes), in millimetres.
 inline constexpr double kItf14MinimumNarrowBar = 0.495;

@@ -26,6 +26,7 @@
 
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -221,33 +222,37 @@ void TestExport::cleanup()
 void TestExport::sizeFollowsTheTable_data()
 {
     QTest::addColumn<int>("dpi");
-    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<int>("narrow");
+    QTest::addColumn<int>("wide");
+    QTest::addColumn<int>("cellHeight");
     QTest::addColumn<int>("extraWidth");
     QTest::addColumn<int>("extraHeight");
-    // 18 points at the resolution: 18/72 inch.
-    QTest::addRow("300") << 300 << 75 << 120 << 20;
-    QTest::addRow("600") << 600 << 150 << 240 << 40;
-    QTest::addRow("900") << 900 << 225 << 360 << 70;
-    QTest::addRow("1200") << 1200 << 300 << 480 << 100;
-    QTest::addRow("other taken as 300") << 700 << 75 << 120 << 20;
+    // 18 points: the narrow element 18/72/17 inch rounded to whole pixels,
+    // the wide one 2.5 times that, rounded; the bars 1400/1700 em high
+    // (rounded), the digits' block 680/1700 em (rounded up).
+    QTest::addRow("203") << 203 << 3 << 8 << 42 + 21 << 81 << 14;
+    QTest::addRow("300") << 300 << 4 << 10 << 62 + 30 << 120 << 20;
+    QTest::addRow("600") << 600 << 9 << 23 << 124 + 60 << 240 << 40;
+    QTest::addRow("900") << 900 << 13 << 33 << 185 + 90 << 360 << 70;
+    QTest::addRow("1200") << 1200 << 18 << 45 << 247 + 120 << 480 << 100;
+    QTest::addRow("other taken as 300") << 700 << 4 << 10 << 62 + 30 << 120 << 20;
 }
 
 void TestExport::sizeFollowsTheTable()
 {
     QFETCH(int, dpi);
-    QFETCH(int, pixelSize);
+    QFETCH(int, narrow);
+    QFETCH(int, wide);
+    QFETCH(int, cellHeight);
     QFETCH(int, extraWidth);
     QFETCH(int, extraHeight);
     const QString family = QStringLiteral("Strivo 25i d HR");
+    // Start with its 11X quiet zone (15 narrow), five pairs of 6 narrow and
+    // 4 wide, stop (wide, narrow, narrow) with its 11X: 58 narrow, 21 wide.
     const QString text = u"{-CYo¡}"_qs;
-    const QFont font = ExportFont(family, 18, dpi);
-    QCOMPARE(font.pixelSize(), pixelSize);
-    const QFontMetricsF metrics(font);
-    const int width = int(std::ceil(metrics.horizontalAdvance(text)));
-    const int height = int(std::ceil(metrics.ascent())) + int(std::ceil(metrics.descent()));
     const QImage image = DrawBarcodeImage(QStringLiteral(" \t") + text, family, 18, dpi);
-    QVERIFY(qAbs(image.width() - (width + extraWidth)) <= 1);
-    QCOMPARE(image.height(), height + extraHeight);
+    QCOMPARE(image.width(), 58 * narrow + 21 * wide + extraWidth);
+    QCOMPARE(image.height(), cellHeight + extraHeight);
     // White ground, black only inside the margins.
     const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
     const ExportScale scale = ExportScaleFor(dpi);
@@ -304,7 +309,7 @@ void TestExport::everyFormatAndResolutionScans()
     QFETCH(QString, text);
     QFETCH(int, points);
     const std::string digits = digitsOf(text);
-    for (int dpi : {300, 600, 900, 1200}) {
+    for (int dpi : {203, 300, 600, 900, 1200}) {
         const QImage image = DrawBarcodeImage(text, family, points, dpi);
         QVERIFY(!image.isNull());
         for (ImageFormat format : {ImageFormat::Bmp, ImageFormat::Gif, ImageFormat::Jpeg, ImageFormat::Png}) {
@@ -357,16 +362,23 @@ void TestExport::filesCarryTheirResolution()
 
 // Each offered resolution in each format that states one, placed in a
 // LibreOffice document as a user inserts a picture: the barcode prints at the
-// width its point size gives, to within 1%.
+// width its whole pixels give, to within 1%.
 void TestExport::placedInWriterAtTheirRealSize()
 {
     QStringList images;
     QStringList names;
-    for (int dpi : {300, 600, 900, 1200}) {
+    QList<double> inches;
+    // The narrow and wide elements at 18 points, in whole pixels.
+    const QList<std::tuple<int, int, int>> kElements = {
+        {203, 3, 8}, {300, 4, 10}, {600, 9, 23}, {900, 13, 33}, {1200, 18, 45}};
+    for (const auto& [dpi, narrow, wide] : kElements) {
         const QImage image = DrawBarcodeImage(u"{-CYo¡}"_qs, QStringLiteral("Strivo 25i d"), 18, dpi);
         for (ImageFormat format : {ImageFormat::Bmp, ImageFormat::Jpeg, ImageFormat::Png}) {
             names << QStringLiteral("%1 dpi %2").arg(dpi).arg(ExtensionOf(format));
             images << dir->filePath(QStringLiteral("placed-%1.%2").arg(dpi).arg(ExtensionOf(format)));
+            // From the start bar to the end of the stop bar: 4 narrow, five
+            // pairs of 6 narrow and 4 wide, and a wide and 2 narrow.
+            inches << (36.0 * narrow + 21.0 * wide) / dpi;
             QCOMPARE(WriteBarcodeImage(image, images.last(), format), QString());
         }
     }
@@ -374,10 +386,7 @@ void TestExport::placedInWriterAtTheirRealSize()
     const QString pdf = placeImagesInWriter(images, dir->path(), &error);
     QVERIFY2(!pdf.isEmpty(), qPrintable(error));
 
-    // From the start bar to the end of the stop bar: 4X + 5 pairs of 16X +
-    // 4.5X, and 17X to the em, so 88.5/17 of 18 points.
     constexpr int kDpi = 600;
-    const double expected = 88.5 / 17 * 18 / 72 * kDpi;
     QList<int> widths;
     for (int page = 1; page <= pdfPageCount(pdf); ++page) {
         const QImage rendered = renderPdfPage(pdf, page, kDpi);
@@ -387,6 +396,7 @@ void TestExport::placedInWriterAtTheirRealSize()
     }
     QCOMPARE(widths.size(), images.size());
     for (qsizetype i = 0; i < widths.size(); ++i) {
+        const double expected = inches[i] * kDpi;
         const double off = widths[i] / expected - 1;
         QVERIFY2(qAbs(off) <= 0.01,
             qPrintable(QStringLiteral("%1: %2 px, expected %3 (%4%)")
