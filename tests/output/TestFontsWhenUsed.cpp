@@ -240,8 +240,12 @@ void TestFontsWhenUsed::outputHasTheRealFont()
         break;
     }
     }
-    // One face of the family, whichever copy the desktop has.
-    QCOMPARE(fontFilesOffering(family).size(), 1);
+    // One face of the family, whichever copy the desktop has; an image on
+    // its own is drawn from the program's font file and loads none itself.
+    if (output == Output::Export && !fromWindow)
+        QVERIFY(fontFilesOffering(family).size() <= 1);
+    else
+        QCOMPARE(fontFilesOffering(family).size(), 1);
 }
 
 QTEST_MAIN(TestFontsWhenUsed)
