@@ -207,6 +207,43 @@ TEST_F(EncodeProgram, SampleAndImageWithoutRuntimeDirSayNothing)
     }
 }
 
+// A printer's resolution: what its dots make of the nominal size is told,
+// and a reduction that would leave no narrow bar is refused before any file.
+TEST_F(EncodeProgram, PrinterDotsAreToldAndImpossibleReductionRefused)
+{
+    const std::string file = dir / "carton.png";
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    } cases[] = {
+        {{"--dpi", "203", "--points", "24"}, 0,
+            "strivo-encode: at 203 dpi: narrow 4 dots (0.500 mm), wide 10 dots, wide:narrow 2.50\n"},
+        {{"--dpi", "203", "--points", "20", "--bar-reduction", "1"}, 0,
+            "strivo-encode: at 203 dpi: narrow 3 dots (0.375 mm), wide 8 dots, wide:narrow 2.67, bars 1 dot "
+            "narrower and spaces 1 dot wider\n"},
+        {{"--points", "24"}, 0, ""},  // the default resolution, as scripts have always had it
+        {{"--dpi", "203", "--points", "20", "--bar-reduction", "3"}, 2,
+            "strivo-encode: a bar width reduction of 3 dots leaves nothing of the narrow bar, 3 dots at 203 dpi\n"
+            "strivo-encode: Try 'strivo-encode --help' for more information.\n"},
+        {{"--bar-reduction", "1"}, 2,
+            "strivo-encode: --bar-reduction goes with --dpi\n"
+            "strivo-encode: Try 'strivo-encode --help' for more information.\n"},
+        {{"--dpi", "72"}, 2,
+            "strivo-encode: unknown --dpi '72' (203, 300, 600, 900 or 1200)\n"
+            "strivo-encode: Try 'strivo-encode --help' for more information.\n"},
+    };
+    for (const auto& c : cases) {
+        fs::remove(file);
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--type", "itf14", "--export", file, "1234567890128"});
+        const Result r = launch(Invocation(args));
+        EXPECT_EQ(r.status, c.status) << args[1];
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(fs::exists(file), c.status == 0) << args[1];
+    }
+}
+
 class ImageOnFullDisk : public EncodeProgram, public testing::WithParamInterface<const char*> { };
 
 // Files may grow to 200 bytes only, and every image needs more: the write
