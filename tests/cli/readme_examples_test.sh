@@ -10,6 +10,7 @@ source=$1
 encode=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+# shellcheck disable=SC2317 # called by the commands eval runs
 strivo-encode() { "$encode" "$@"; }
 status=0
 ran=0
@@ -47,8 +48,8 @@ while IFS= read -r line; do
     expected+="${expected:+$'\n'}$line"
   fi
   continued=false
-  if [[ $command == *'\' ]]; then
-    command=${command%'\'}
+  if [[ $command == *"\\" ]]; then
+    command=${command%"\\"}
     command=${command%"${command##*[! ]}"}
     continued=true
   fi
