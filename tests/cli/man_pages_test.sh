@@ -21,7 +21,7 @@ for page in "$pages"/*.1.gz; do
   [ -z "$warnings" ] || { echo "$(basename "$page"): $warnings"; status=1; }
 done
 text=$(MANWIDTH=80 man -l "$pages/strivo-encode.1.gz" 2>/dev/null)
-for option in $("$encode" --help | sed -n 's/^  \(--[a-z]*\).*/\1/p'); do
+for option in $("$encode" --help | sed -n 's/^  \(--[a-z-]*\).*/\1/p'); do
   grep -qE -- "^ +$option( |$)" <<<"$text" || { echo "strivo-encode.1 lacks $option"; status=1; }
 done
 exit $status
