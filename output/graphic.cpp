@@ -49,18 +49,17 @@ TConvert2::TConvert2(Desktop& desktop, QWidget* mainWindow, std::function<std::o
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setToolTip(tr("Set the resolution of the graphic you are about to make"));
     auto* resolutions = new QHBoxLayout(GroupBox1);
-    const auto radio = [&](const char* name, const char* caption, const char* hint) {
-        auto* button = new QRadioButton(QString::fromLatin1(caption));
+    const auto radio = [&](const char* name, const QString& caption, const QString& hint) {
+        auto* button = new QRadioButton(caption);
         button->setObjectName(QString::fromLatin1(name));
-        if (hint)
-            button->setToolTip(QString::fromLatin1(hint));
+        button->setToolTip(hint);
         resolutions->addWidget(button);
         return button;
     };
-    RB300 = radio("RB300", "300 dpi", "Set to 300 dpi");
-    RB600 = radio("RB600", "600 dpi", "Set to 600 dpi");
-    RB900 = radio("RB900", "900 dpi", nullptr);
-    RB1200 = radio("RB1200", "1200 dpi", nullptr);
+    RB300 = radio("RB300", QStringLiteral("300 dpi"), QStringLiteral("Set to 300 dpi"));
+    RB600 = radio("RB600", QStringLiteral("600 dpi"), QStringLiteral("Set to 600 dpi"));
+    RB900 = radio("RB900", QStringLiteral("900 dpi"), QString());
+    RB1200 = radio("RB1200", QStringLiteral("1200 dpi"), QString());
     RB600->setChecked(true);
     layout->addWidget(GroupBox1);
 
