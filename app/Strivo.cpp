@@ -162,6 +162,8 @@ std::optional<int> TForm1::convertPointSize(const QString& text)
     return size;
 }
 
+std::optional<int> TForm1::pointSizeQuietly() const { return wholeNumber(PointSize->currentText()); }
+
 std::optional<BarcodeOptions> TForm1::readOptions()
 {
     const std::optional<int> size = convertPointSize(PointSize->currentText());
