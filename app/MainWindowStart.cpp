@@ -164,6 +164,7 @@ void TForm1::applySettings(const StoredSettings& settings)
     CheckBox1->setChecked(settings.checksum);
     dialogs().exportImage.setResolution(settings.resolution);
     dialogs().exportImage.setFilterIndex(settings.formatIndex);
+    dialogs().exportImage.setBarReduction(settings.barReduction);
     dialogs().labels.setLabelSize(settings.labelSize);
     dialogs().labels.setExplainPaste(settings.labelExplain);
     dialogs().labels.setLabelFill(settings.labelFill);
@@ -181,6 +182,7 @@ StoredSettings TForm1::collectSettings() const
     settings.data = BarTextInput->text();
     settings.resolution = dialogs().exportImage.resolution();
     settings.formatIndex = dialogs().exportImage.filterIndex();
+    settings.barReduction = dialogs().exportImage.barReduction();
     settings.labelSize = dialogs().labels.labelSize();
     settings.labelExplain = dialogs().labels.explainPaste();
     settings.labelFill = dialogs().labels.labelFill();

@@ -23,7 +23,8 @@ struct Program {
         , Tip(desktop, &Form1)
         , Form2(desktop, &Form1, Form1.BarTextInput)
         , Form3(desktop, &Form1, Form1.BarCodeOut, Form1.BarTextInput)
-        , Convert2(desktop, &Form1, [this] { return Form1.exportRequest(); })
+        , Convert2(
+              desktop, &Form1, [this] { return Form1.exportRequest(); }, [this] { return Form1.pointSizeQuietly(); })
         , Form4(desktop, &Form1, Form1.BarTextInput)
     {
         Form1.attach({WarningBox, Tip, Form2, Form3, Convert2, Form4});

@@ -61,6 +61,14 @@ void applyCharFont(QTextCursor& cursor, const QFont& font)
     cursor.mergeCharFormat(format);
 }
 
+// The point size's rule: a whole number, blanks around it allowed.
+std::optional<int> wholeNumber(const QString& text)
+{
+    bool ok = false;
+    const int size = text.trimmed().toInt(&ok);
+    return ok ? std::optional(size) : std::nullopt;
+}
+
 }  // namespace
 
 TForm1::TForm1(Desktop& desktop, QWidget* parent)
@@ -148,14 +156,13 @@ void TForm1::warnAtMainWindow(const QString& text) { m_desktop.warning(text, pos
 
 std::optional<int> TForm1::convertPointSize(const QString& text)
 {
-    bool ok = false;
-    const int size = text.trimmed().toInt(&ok);
-    if (!ok) {
+    const std::optional<int> size = wholeNumber(text);
+    if (!size)
         m_desktop.showError(tr("'%1' is not a valid integer value").arg(text));
-        return std::nullopt;
-    }
     return size;
 }
+
+std::optional<int> TForm1::pointSizeQuietly() const { return wholeNumber(PointSize->currentText()); }
 
 std::optional<BarcodeOptions> TForm1::readOptions()
 {

@@ -108,6 +108,9 @@ public:
     // size of the options set now. Empty after the error box for a point size
     // that is not a whole number.
     std::optional<ExportRequest> exportRequest();
+    // The point size as exportRequest() reads it, with no error box: empty
+    // when it is not a whole number.
+    std::optional<int> pointSizeQuietly() const;
 
 public slots:
     void MakeBarCodeClickClick();

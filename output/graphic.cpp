@@ -2,16 +2,21 @@
 
 #include "output/BarcodeImage.h"
 #include "output/BarcodeVector.h"
+#include "output/PrinterDots.h"
 #include "platform/Desktop.h"
 #include "platform/Placement.h"
+#include "settings/StoredSettings.h"
 
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 const QStringList TConvert2::kFilters = {QStringLiteral("Windows BMP file (*.bmp)"),
@@ -34,11 +39,13 @@ namespace {
 
 }  // namespace
 
-TConvert2::TConvert2(Desktop& desktop, QWidget* mainWindow, std::function<std::optional<ExportRequest>()> current)
+TConvert2::TConvert2(Desktop& desktop, QWidget* mainWindow, std::function<std::optional<ExportRequest>()> current,
+    std::function<std::optional<int>()> pointSize)
     : QDialog(mainWindow)
     , m_desktop(desktop)
     , m_mainWindow(mainWindow)
     , m_current(std::move(current))
+    , m_pointSize(std::move(pointSize))
 {
     setObjectName(QStringLiteral("Convert2"));
     setWindowTitle(tr("Convert to bmp, gif, jpg, or png"));
@@ -48,21 +55,25 @@ TConvert2::TConvert2(Desktop& desktop, QWidget* mainWindow, std::function<std::o
     GroupBox1 = new QGroupBox(tr(" Bitmap Resolution "));
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setToolTip(tr("Set the resolution of the graphic you are about to make"));
-    auto* resolutions = new QHBoxLayout(GroupBox1);
-    const auto radio = [&](const char* name, const char* caption, const char* hint) {
-        auto* button = new QRadioButton(QString::fromLatin1(caption));
+    auto* group = new QVBoxLayout(GroupBox1);
+    auto* resolutions = new QHBoxLayout;
+    group->addLayout(resolutions);
+    const auto radio = [&](const char* name, const QString& caption, const QString& hint) {
+        auto* button = new QRadioButton(caption);
         button->setObjectName(QString::fromLatin1(name));
-        if (hint)
-            button->setToolTip(QString::fromLatin1(hint));
+        button->setToolTip(hint);
         resolutions->addWidget(button);
         return button;
     };
-    RB300 = radio("RB300", "300 dpi", "Set to 300 dpi");
-    RB600 = radio("RB600", "600 dpi", "Set to 600 dpi");
-    RB900 = radio("RB900", "900 dpi", nullptr);
-    RB1200 = radio("RB1200", "1200 dpi", nullptr);
+    RB300 = radio("RB300", QStringLiteral("300 dpi"), QStringLiteral("Set to 300 dpi"));
+    RB600 = radio("RB600", QStringLiteral("600 dpi"), QStringLiteral("Set to 600 dpi"));
+    RB900 = radio("RB900", QStringLiteral("900 dpi"), QString());
+    RB1200 = radio("RB1200", QStringLiteral("1200 dpi"), QString());
+    RB203 = radio("RB203", tr("203 dpi"), tr("Set to 203 dpi, for thermal label printers"));
     RB600->setChecked(true);
     layout->addWidget(GroupBox1);
+    addPrinterDots(group);
+    layout->addWidget(DotReadout);
 
     auto* buttons = new QHBoxLayout;
     BitBtn1 = new QPushButton(tr("E&xit"));
@@ -79,6 +90,41 @@ TConvert2::TConvert2(Desktop& desktop, QWidget* mainWindow, std::function<std::o
 
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
     connect(MakeGraphic, &QPushButton::clicked, this, &TConvert2::MakeGraphicClick);
+    showPrintedSizes();
+}
+
+void TConvert2::addPrinterDots(QVBoxLayout* group)
+{
+    // Inside the resolution's group: like the resolution, it is for images only.
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel(tr("Bar width &reduction:"));
+    label->setObjectName(QStringLiteral("BarReductionLabel"));
+    BarReduction = new QSpinBox;
+    BarReduction->setObjectName(QStringLiteral("BarReduction"));
+    BarReduction->setRange(0, kMaxBarReduction);
+    BarReduction->setSuffix(tr(" dots"));
+    const QString hint = tr("Printer dots taken from every bar and given to the space after it, for ink that spreads");
+    label->setToolTip(hint);
+    BarReduction->setToolTip(hint);
+    label->setBuddy(BarReduction);  // names the box for screen readers
+    row->addWidget(label);
+    row->addWidget(BarReduction);
+    row->addStretch();
+    group->addLayout(row);
+    connect(BarReduction, &QSpinBox::valueChanged, this, [this](int dots) {
+        BarReduction->setSuffix(dots == 1 ? tr(" dot") : tr(" dots"));
+        showPrintedSizes();
+    });
+
+    // What the dots make of the barcode, below the group: it speaks of vector files too.
+    DotReadout = new QLabel;
+    DotReadout->setObjectName(QStringLiteral("DotReadout"));
+    for (QRadioButton* button : {RB300, RB600, RB900, RB1200, RB203}) {
+        connect(button, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked)
+                showPrintedSizes();
+        });
+    }
 }
 
 int TConvert2::resolution() const
@@ -89,12 +135,68 @@ int TConvert2::resolution() const
         return 900;
     if (RB600->isChecked())
         return 600;
+    if (RB203->isChecked())
+        return 203;
     return 300;
 }
 
 void TConvert2::setResolution(int dpi)
 {
-    (dpi == 1200 ? RB1200 : dpi == 900 ? RB900 : dpi == 600 ? RB600 : RB300)->setChecked(true);
+    (dpi == 1200 ? RB1200 : dpi == 900 ? RB900 : dpi == 600 ? RB600 : dpi == 203 ? RB203 : RB300)->setChecked(true);
+}
+
+int TConvert2::barReduction() const { return BarReduction->value(); }
+
+void TConvert2::setBarReduction(int dots) { BarReduction->setValue(dots); }
+
+QString TConvert2::reductionError(int pointSize, int dpi, int reduction)
+{
+    const DotPlanResult whole = PlanPrinterDots(pointSize, dpi, 0);
+    if (pointSize < 1 || !whole.plan || PlanPrinterDots(pointSize, dpi, reduction).plan)
+        return {};
+    return tr("A bar width reduction of %1 dots leaves nothing of the narrow bar, which is %2 dots at %3 dpi.")
+        .arg(reduction)
+        .arg(whole.plan->narrow)
+        .arg(dpi);
+}
+
+QString TConvert2::printedSizes(std::optional<int> pointSize, int dpi, int reduction, bool vector)
+{
+    if (!pointSize || *pointSize < 1)
+        return tr("The point size in the main window is not a whole number above 0.");
+    const QLocale locale;
+    const auto number = [&](double value, int decimals) { return locale.toString(value, 'f', decimals); };
+    if (vector) {
+        const double narrow = *pointSize * 25.4 / 72 / kModulesPerEm;
+        return tr("SVG and PDF keep the exact sizes at %1 points:\nnarrow %2 mm, wide:narrow %3")
+            .arg(*pointSize)
+            .arg(number(narrow, 3), number(kFontWideToNarrow, 2));
+    }
+    const DotPlanResult result = PlanPrinterDots(*pointSize, dpi, reduction);
+    if (!result.plan) {
+        const QString error = reductionError(*pointSize, dpi, reduction);
+        return error.isEmpty() ? QString::fromStdString(result.error) : error;
+    }
+    const DotPlan& plan = *result.plan;
+    QString text = tr("Printed at %1 points and %2 dpi:\nnarrow %3 dots (%4 mm), wide %5 dots, wide:narrow %6")
+                       .arg(*pointSize)
+                       .arg(dpi)
+                       .arg(plan.narrow)
+                       .arg(number(plan.narrowMillimetres(), 3))
+                       .arg(plan.wide)
+                       .arg(number(plan.ratio(), 2));
+    if (reduction == 1)
+        text += u'\n' + tr("bars 1 dot narrower and spaces 1 dot wider");
+    else if (reduction > 1)
+        text += u'\n' + tr("bars %1 dots narrower and spaces %1 dots wider").arg(reduction);
+    return text;
+}
+
+void TConvert2::showPrintedSizes()
+{
+    const std::optional<int> points = m_pointSize ? m_pointSize() : std::nullopt;
+    DotReadout->setText(
+        printedSizes(points, resolution(), barReduction(), IsVectorFormat(ImageFormatForFilter(m_filterIndex))));
 }
 
 bool TConvert2::event(QEvent* event)
@@ -102,6 +204,9 @@ bool TConvert2::event(QEvent* event)
     const bool shownOrActive = event->type() == QEvent::Show || event->type() == QEvent::WindowActivate;
     if (shownOrActive && m_mainWindow)
         placeBeside(this, m_mainWindow, QPoint(80, 170));
+    // The main window's point size may have changed since the last visit.
+    if (event->type() == QEvent::Show)
+        showPrintedSizes();
     return QDialog::event(event);
 }
 
@@ -110,9 +215,17 @@ void TConvert2::setFilterIndex(int index)
     m_filterIndex = index;
     // Vector files have no resolution: the point size alone sets their size.
     GroupBox1->setEnabled(!IsVectorFormat(ImageFormatForFilter(index)));
+    showPrintedSizes();
 }
 
 void TConvert2::MakeGraphicClick()
+{
+    saveAs();
+    // Each save reads the main window afresh, and may change the file type.
+    showPrintedSizes();
+}
+
+void TConvert2::saveAs()
 {
     const std::optional<ExportRequest> request = m_current();
     if (!request)
@@ -120,7 +233,12 @@ void TConvert2::MakeGraphicClick()
     // An image that cannot be made is reported before the file is asked for.
     QImage image;
     const auto drawImage = [&] {
-        image = DrawBarcodeImage(request->text, request->family, request->pointSize, resolution());
+        const QString refused = reductionError(request->pointSize, resolution(), barReduction());
+        if (!refused.isEmpty()) {
+            m_desktop.showError(refused);
+            return false;
+        }
+        image = DrawBarcodeImage(request->text, request->family, request->pointSize, resolution(), barReduction());
         if (image.isNull())
             m_desktop.showError(tr("A bar code image at %1 points cannot be made.").arg(request->pointSize));
         return !image.isNull();

@@ -7,8 +7,11 @@
 
 class Desktop;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
+class QVBoxLayout;
 
 // What the export draws, read from the main window when Save As is pressed.
 struct ExportRequest {
@@ -17,16 +20,20 @@ struct ExportRequest {
     int pointSize = 18;
 };
 
-// The export dialog: a resolution, then Save As writes the barcode as a BMP,
-// GIF, JPEG or PNG file, or as an SVG or PDF vector file at its point size.
-// It stays open for further saves until Exit.
+// The export dialog: a resolution and, for ink that spreads, a bar width
+// reduction in printer dots, then Save As writes the barcode as a BMP, GIF,
+// JPEG or PNG file, or as an SVG or PDF vector file at its point size. A
+// readout says what the printer's dots make of the bars. It stays open for
+// further saves until Exit.
 class TConvert2 : public QDialog {
     Q_OBJECT
 
 public:
     // current gives what to draw, or nothing when the main window has
-    // already reported why it cannot.
-    TConvert2(Desktop& desktop, QWidget* mainWindow, std::function<std::optional<ExportRequest>()> current);
+    // already reported why it cannot; pointSize gives the main window's point
+    // size without reporting anything, nothing when it is no whole number.
+    TConvert2(Desktop& desktop, QWidget* mainWindow, std::function<std::optional<ExportRequest>()> current,
+        std::function<std::optional<int>()> pointSize = {});
 
     // The chosen resolution in dpi, and the save dialog's filter index (1 to
     // 6); both carry over from one export to the next.
@@ -35,12 +42,25 @@ public:
     int filterIndex() const { return m_filterIndex; }
     // The resolution applies to images only: it is off while SVG or PDF is chosen.
     void setFilterIndex(int index);
+    // Printer dots taken from every bar of an image and given to the space after it.
+    int barReduction() const;
+    void setBarReduction(int dots);
+
+    // What the printer's dots make of a barcode at pointSize points: the
+    // readout's text, or why there is nothing to show.
+    static QString printedSizes(std::optional<int> pointSize, int dpi, int reduction, bool vector);
+    // Why an image at pointSize points cannot have bars reduction dots
+    // narrower; empty when it can.
+    static QString reductionError(int pointSize, int dpi, int reduction);
 
     QGroupBox* GroupBox1;
     QRadioButton* RB300;
     QRadioButton* RB600;
     QRadioButton* RB900;
     QRadioButton* RB1200;
+    QRadioButton* RB203;
+    QSpinBox* BarReduction;
+    QLabel* DotReadout;
     QPushButton* BitBtn1;
     QPushButton* MakeGraphic;
 
@@ -53,9 +73,14 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void addPrinterDots(QVBoxLayout* group);
+    void saveAs();
+    void showPrintedSizes();
+
     Desktop& m_desktop;
     QWidget* m_mainWindow;
     std::function<std::optional<ExportRequest>()> m_current;
+    std::function<std::optional<int>()> m_pointSize;
     int m_filterIndex = 2;
     QString m_lastFileName;
 };

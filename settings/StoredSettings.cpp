@@ -20,7 +20,9 @@ T choose(const QString& text, const std::pair<const char*, T> (&choices)[N])
 
 constexpr std::pair<const char*, char> kTypes[] = {{"S", 'S'}, {"H", 'H'}, {"I", 'I'}};
 constexpr std::pair<const char*, char> kHeights[] = {{"B", 'B'}, {"C", 'C'}, {"D", 'D'}, {"E", 'E'}, {"F", 'F'}};
-constexpr std::pair<const char*, int> kResolutions[] = {{"1200", 1200}, {"900", 900}, {"600", 600}, {"300", 300}};
+// 300 last: anything else reads as it.
+constexpr std::pair<const char*, int> kResolutions[] = {
+    {"1200", 1200}, {"900", 900}, {"600", 600}, {"203", 203}, {"300", 300}};
 // PNG last: anything else, an older or a newer version's type, reads as it.
 constexpr std::pair<const char*, int> kFormats[] = {
     {"bmp", 1}, {"gif", 2}, {"jpg", 3}, {"svg", 5}, {"pdf", 6}, {"png", 4}};
@@ -107,6 +109,13 @@ const Key kKeys[] = {
             s.labelFill = f.readBool(kSettingsSection, k, false);
         },
         [](const StoredSettings& s) { return yesNo(s.labelFill); }},
+    {"BarReduction", false,
+        [](const IniFile& f, const QString& k, StoredSettings& s) {
+            const int dots = f.readInteger(kSettingsSection, k, 0);
+            // Beyond what the dialog offers: no reduction.
+            s.barReduction = dots >= 0 && dots <= kMaxBarReduction ? dots : 0;
+        },
+        [](const StoredSettings& s) { return QString::number(s.barReduction); }},
 };
 
 // The keys as one save: a settings file of any size is written once, not

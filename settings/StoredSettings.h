@@ -17,14 +17,18 @@ struct StoredSettings {
     QString pointSize = QStringLiteral("24");  // "PointSize", as typed, unchecked
     bool checksum = false;  // "Checksum"
     QString data = QStringLiteral("1234567890");  // "Data", as typed, unchecked
-    int resolution = 600;  // "Resolution": 300, 600, 900 or 1200 dpi
+    int resolution = 600;  // "Resolution": 203, 300, 600, 900 or 1200 dpi
     int formatIndex = 2;  // "Format": the save dialog's filter, 1 bmp, 2 gif, 3 jpg, 4 png, 5 svg, 6 pdf
     int labelSize = 4;  // "LabelSize": 1 to 8 a stock, 9 the custom one
     bool labelExplain = true;  // "LabelExplain"
     bool labelFill = false;  // "LabelFill": labels filled with the barcode
+    int barReduction = 0;  // "BarReduction": printer dots taken from every bar of an image
 
     bool operator==(const StoredSettings&) const = default;
 };
+
+// The most printer dots the export dialog takes from every bar.
+inline constexpr int kMaxBarReduction = 10;
 
 // The section's name and the keys the program keeps beside the choices.
 inline const QString kSettingsSection = QStringLiteral("Settings");
@@ -38,10 +42,10 @@ inline const QString kHintsOffKey = QStringLiteral("HintsOff");
 StoredSettings ReadStoredSettings(const IniFile& file);
 
 // Writes every choice, in the order of the key table ("Left" to
-// "LabelFill"), in one save. Returns the error, empty on success; the file
+// "BarReduction"), in one save. Returns the error, empty on success; the file
 // then holds all of them or none.
 QString WriteStoredSettings(IniFile& file, const StoredSettings& settings);
 
 // The first run's section: "Count" 1, the choices of the first version (all
-// but "LabelFill", which the close adds), then "InstDt".
+// but "LabelFill" and "BarReduction", which the close adds), then "InstDt".
 QString WriteFirstRunSettings(IniFile& file, const StoredSettings& settings, int monthStamp);

@@ -123,6 +123,58 @@ Eine Textverarbeitung zeigt den Strichcode als Buchstaben. Jetzt für Sie instal
         <source>PDF vector file (*.pdf)</source>
         <translation>PDF-Vektordatei (*.pdf)</translation>
     </message>
+    <message>
+        <source>203 dpi</source>
+        <translation>203 dpi</translation>
+    </message>
+    <message>
+        <source>Set to 203 dpi, for thermal label printers</source>
+        <translation>Auf 203 dpi stellen, für Thermo-Etikettendrucker</translation>
+    </message>
+    <message>
+        <source>Bar width &amp;reduction:</source>
+        <translation>Strichbreiten&amp;reduktion:</translation>
+    </message>
+    <message>
+        <source> dots</source>
+        <translation> Druckpunkte</translation>
+    </message>
+    <message>
+        <source>Printer dots taken from every bar and given to the space after it, for ink that spreads</source>
+        <translation>Druckpunkte, die jedem Strich genommen und der Lücke danach gegeben werden, für Tinte, die verläuft</translation>
+    </message>
+    <message>
+        <source> dot</source>
+        <translation> Druckpunkt</translation>
+    </message>
+    <message>
+        <source>A bar width reduction of %1 dots leaves nothing of the narrow bar, which is %2 dots at %3 dpi.</source>
+        <translation>Eine Strichbreitenreduktion um %1 Druckpunkte lässt vom schmalen Strich nichts übrig; er ist bei %3 dpi %2 Druckpunkte breit.</translation>
+    </message>
+    <message>
+        <source>The point size in the main window is not a whole number above 0.</source>
+        <translation>Die Schriftgröße im Hauptfenster ist keine ganze Zahl über 0.</translation>
+    </message>
+    <message>
+        <source>SVG and PDF keep the exact sizes at %1 points:
+narrow %2 mm, wide:narrow %3</source>
+        <translation>SVG und PDF behalten bei %1 Punkt die genauen Maße:
+schmal %2 mm, breit:schmal %3</translation>
+    </message>
+    <message>
+        <source>Printed at %1 points and %2 dpi:
+narrow %3 dots (%4 mm), wide %5 dots, wide:narrow %6</source>
+        <translation>Gedruckt mit %1 Punkt bei %2 dpi:
+schmal %3 Druckpunkte (%4 mm), breit %5 Druckpunkte, breit:schmal %6</translation>
+    </message>
+    <message>
+        <source>bars 1 dot narrower and spaces 1 dot wider</source>
+        <translation>Striche 1 Druckpunkt schmaler und Lücken 1 Druckpunkt breiter</translation>
+    </message>
+    <message>
+        <source>bars %1 dots narrower and spaces %1 dots wider</source>
+        <translation>Striche %1 Druckpunkte schmaler und Lücken %1 Druckpunkte breiter</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

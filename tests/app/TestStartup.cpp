@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QtTest>
@@ -51,6 +52,7 @@ private slots:
     void hintsOff();
     void missingDataFolder();
     void closeSavesEverythingAndNextRunRestoresIt();
+    void printerDotsSurviveARestart();
     void longInputComesBackCut();
     void settingsInTheFilesOwnEncoding_data();
     void settingsInTheFilesOwnEncoding();
@@ -342,6 +344,27 @@ void TestStartup::closeSavesEverythingAndNextRunRestoresIt()
     QCOMPARE(program->Form1.geometry().topLeft(), QPoint(123, 77));
     QVERIFY(!main<QCheckBox>("TipCheckBox")->isChecked());
     QVERIFY(closer->seen.isEmpty());
+}
+
+// The export dialog's 203 dpi and bar width reduction, chosen in one run,
+// are the choices of the next.
+void TestStartup::printerDotsSurviveARestart()
+{
+    writeFile(QByteArray(kTipsOff) + "[Settings]\nCount=3\nInstDt=2612\n");
+    start(*desktop);
+    auto* dots203 = program->Convert2.findChild<QRadioButton*>("RB203");
+    auto* reduction = program->Convert2.findChild<QSpinBox*>("BarReduction");
+    QVERIFY(dots203 && reduction);
+    dots203->setChecked(true);
+    reduction->setValue(4);
+    stop();
+    QCOMPARE(setting("Resolution"), QStringLiteral("203"));
+    QCOMPARE(setting("BarReduction"), QStringLiteral("4"));
+
+    start(*desktop);
+    QVERIFY(program->Convert2.findChild<QRadioButton*>("RB203")->isChecked());
+    QCOMPARE(program->Convert2.resolution(), 203);
+    QCOMPARE(program->Convert2.findChild<QSpinBox*>("BarReduction")->value(), 4);
 }
 
 // The input is saved whole, but a value is read back only up to the

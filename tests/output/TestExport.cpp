@@ -16,14 +16,18 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QImageReader>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <tuple>
@@ -136,6 +140,39 @@ int inkWidth(const QImage& page, std::pair<int, int> band)
     return last - first + 1;
 }
 
+// The widths of the bars and of the spaces between them along row y of a
+// grey image, from the first bar to the last.
+struct Elements {
+    QList<int> bars;
+    QList<int> spaces;
+};
+
+Elements elementsAlong(const QImage& grey, int y)
+{
+    Elements found;
+    const uchar* row = grey.constScanLine(y);
+    int x = 0;
+    while (x < grey.width() && row[x] >= 128)
+        ++x;
+    while (x < grey.width()) {
+        const bool bar = row[x] < 128;
+        const int start = x;
+        while (x < grey.width() && (row[x] < 128) == bar)
+            ++x;
+        if (!bar && x == grey.width())
+            break;  // the margin after the last bar
+        (bar ? found.bars : found.spaces).append(x - start);
+    }
+    return found;
+}
+
+QList<int> distinct(QList<int> widths)
+{
+    std::sort(widths.begin(), widths.end());
+    widths.erase(std::unique(widths.begin(), widths.end()), widths.end());
+    return widths;
+}
+
 }  // namespace
 
 class TestExport : public QObject {
@@ -167,9 +204,19 @@ private slots:
     void dialogSavesVectors_data();
     void dialogSavesVectors();
     void imageFollowsTheWindowNow();
+    void dialogSavesWholePrinterDots_data();
+    void dialogSavesWholePrinterDots();
+    void dialogRefusesAReductionThatLeavesNoBar();
+    void readoutFollowsThePlan_data();
+    void readoutFollowsThePlan();
     void commandLineExport();
 
 private:
+    template <typename T>
+    T* control(const char* name)
+    {
+        return convert->findChild<T*>(QLatin1String(name));
+    }
     void make(const QString& input)
     {
         form->findChild<QLineEdit*>("BarTextInput")->setText(input);
@@ -213,6 +260,7 @@ void TestExport::init()
 
 void TestExport::cleanup()
 {
+    QLocale::setDefault(QLocale::system());
     program.reset();
     form = nullptr;
     desktop.reset();
@@ -608,6 +656,149 @@ void TestExport::imageFollowsTheWindowNow()
     exportWith([this] { convert->MakeGraphic->click(); });
     QVERIFY(!QFile::exists(dir->filePath("never.png")));
     QCOMPARE(desktop->errors.last(), QStringLiteral("'ab' is not a valid integer value"));
+}
+
+void TestExport::dialogSavesWholePrinterDots_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("reduction");
+    QTest::addColumn<int>("narrow");
+    QTest::addColumn<int>("wide");
+    // 18 points: the narrow element 18/72/17 inch in whole dots, the wide
+    // one 2.5 times that, rounded.
+    QTest::addRow("203 dpi") << "RB203" << 203 << 0 << 3 << 8;
+    QTest::addRow("203 dpi, bars 1 dot narrower") << "RB203" << 203 << 1 << 3 << 8;
+    QTest::addRow("203 dpi, 1 dot of the narrow bar left") << "RB203" << 203 << 2 << 3 << 8;
+    QTest::addRow("600 dpi, bars 3 dots narrower") << "RB600" << 600 << 3 << 9 << 23;
+}
+
+// Every bar and space of the saved image whole pixels: along a scan line
+// every narrow element the same width and every wide one too, the bars
+// narrower and the spaces wider by the reduction; the file states the dpi.
+void TestExport::dialogSavesWholePrinterDots()
+{
+    QFETCH(QString, button);
+    QFETCH(int, dpi);
+    QFETCH(int, reduction);
+    QFETCH(int, narrow);
+    QFETCH(int, wide);
+    form->findChild<QComboBox*>("PointSize")->setEditText("18");
+    form->findChild<QRadioButton*>("StandardButton")->setChecked(true);  // no digits under the bars
+    make("1234567890");
+    desktop->nextSaveName = dir->filePath("dots");
+    desktop->nextFilterIndex = 4;
+    exportWith([&] {
+        auto* choice = control<QRadioButton>(button.toLatin1().constData());
+        auto* dots = control<QSpinBox>("BarReduction");
+        QVERIFY(choice && dots);
+        choice->setChecked(true);
+        dots->setValue(reduction);
+        convert->MakeGraphic->click();
+    });
+    QVERIFY(desktop->errors.isEmpty());
+    const QString path = dir->filePath("dots.png");
+    QCOMPARE(statedResolution(path), expectedResolution(dpi, ImageFormat::Png));
+    const QImage image = readBack(path);
+    const QList<std::pair<int, int>> bands = inkBands(image);
+    QCOMPARE(bands.size(), 1);
+    const Elements elements = elementsAlong(image, (bands.first().first + bands.first().second) / 2);
+    // Start (4 elements), five pairs of 10, stop (3): 29 bars, 28 spaces.
+    QCOMPARE(elements.bars.size(), 29);
+    QCOMPARE(elements.spaces.size(), 28);
+    QCOMPARE(distinct(elements.bars), QList<int>({narrow - reduction, wide - reduction}));
+    QCOMPARE(distinct(elements.spaces), QList<int>({narrow + reduction, wide + reduction}));
+}
+
+// A reduction that would leave nothing of the narrow bar is refused before
+// the file is asked for; at a resolution with more dots it is saved.
+void TestExport::dialogRefusesAReductionThatLeavesNoBar()
+{
+    form->findChild<QComboBox*>("PointSize")->setEditText("18");
+    make("1234567890");
+    desktop->nextSaveName = dir->filePath("label");
+    desktop->nextFilterIndex = 4;
+    const QString refused =
+        QStringLiteral("A bar width reduction of 3 dots leaves nothing of the narrow bar, which is 3 dots at 203 dpi.");
+    exportWith([&] {
+        auto* dots203 = control<QRadioButton>("RB203");
+        auto* dots = control<QSpinBox>("BarReduction");
+        QVERIFY(dots203 && dots);
+        dots203->setChecked(true);
+        dots->setValue(3);
+        convert->MakeGraphic->click();
+        QCOMPARE(desktop->errors, QStringList {refused});
+        QVERIFY(desktop->saveFolders.isEmpty());
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        convert->RB300->setChecked(true);  // a narrow bar of 4 dots
+        convert->MakeGraphic->click();
+    });
+    QCOMPARE(desktop->errors, QStringList {refused});
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList {"label.png"});
+    QCOMPARE(statedResolution(dir->filePath("label.png")), expectedResolution(300, ImageFormat::Png));
+}
+
+void TestExport::readoutFollowsThePlan_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addRow("English") << "en_US";
+    QTest::addRow("German: decimal comma") << "de_DE";
+}
+
+// What the printer's dots make of the main window's point size, updated as
+// the choices change and after a save, read without an error box.
+void TestExport::readoutFollowsThePlan()
+{
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    const auto local = [&](const char* text) {
+        QString shown = QString::fromLatin1(text);
+        return locale == "de_DE" ? shown.replace(u'.', u',') : shown;
+    };
+    form->findChild<QComboBox*>("PointSize")->setEditText("20");
+    make("1234567890");
+    desktop->nextSaveName = dir->filePath("vector");
+    desktop->nextFilterIndex = 5;
+    exportWith([&] {
+        auto* readout = control<QLabel>("DotReadout");
+        auto* dots203 = control<QRadioButton>("RB203");
+        auto* dots = control<QSpinBox>("BarReduction");
+        QVERIFY(readout && dots203 && dots);
+        // 20 points at 600 dpi: 9.8 and 24.5 dots, rounded; 10 x 25.4 / 600 mm.
+        QCOMPARE(readout->text(),
+            "Printed at 20 points and 600 dpi:\n" + local("narrow 10 dots (0.423 mm), wide 25 dots, wide:narrow 2.50"));
+        dots203->setChecked(true);
+        const QString at203 =
+            "Printed at 20 points and 203 dpi:\n" + local("narrow 3 dots (0.375 mm), wide 8 dots, wide:narrow 2.67");
+        QCOMPARE(readout->text(), at203);
+        dots->setValue(1);
+        QCOMPARE(readout->text(), at203 + "\nbars 1 dot narrower and spaces 1 dot wider");
+        QCOMPARE(dots->suffix(), QStringLiteral(" dot"));
+        dots->setValue(2);
+        QCOMPARE(readout->text(), at203 + "\nbars 2 dots narrower and spaces 2 dots wider");
+        dots->setValue(3);
+        QCOMPARE(readout->text(),
+            QStringLiteral(
+                "A bar width reduction of 3 dots leaves nothing of the narrow bar, which is 3 dots at 203 dpi."));
+        // Saved as SVG: the font's own widths, 20/72 inch over 17 modules.
+        dots->setValue(0);
+        convert->MakeGraphic->click();
+        QVERIFY(!dots->isEnabled());
+        QCOMPARE(readout->text(),
+            "SVG and PDF keep the exact sizes at 20 points:\n" + local("narrow 0.415 mm, wide:narrow 2.50"));
+    });
+    QVERIFY(QFile::exists(dir->filePath("vector.svg")));
+    QVERIFY(desktop->errors.isEmpty());
+
+    form->findChild<QComboBox*>("PointSize")->setEditText("ab");
+    desktop->errors.clear();  // the main window's own complaint
+    exportWith([&] {
+        auto* readout = control<QLabel>("DotReadout");
+        QVERIFY(readout);
+        QCOMPARE(readout->text(), QStringLiteral("The point size in the main window is not a whole number above 0."));
+        convert->RB300->setChecked(true);
+    });
+    QVERIFY(desktop->errors.isEmpty());
 }
 
 // strivo-encode --export: one image, and one per batch line with failures reported.

@@ -56,10 +56,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadSettingsTest,
     testing::Values(ReadCase {"missing_keys", "Count=3\n", with([](StoredSettings&) {})},
         ReadCase {"every_key",
             "Left=0x20\nTop=-40\nType=I\nBearer=1\nFontSize=B\nPointSize=18\nChecksum=1\nData=55\n"
-            "Resolution=1200\nFormat=bmp\nLabelSize=3\nLabelExplain=0\nLabelFill=1\n",
+            "Resolution=1200\nFormat=bmp\nLabelSize=3\nLabelExplain=0\nLabelFill=1\nBarReduction=2\n",
             with([](StoredSettings& s) {
                 s = {QPoint(32, -40), 'I', true, 'B', QStringLiteral("18"), true, QStringLiteral("55"), 1200, 1, 3,
-                    false, true};
+                    false, true, 2};
             })},
         ReadCase {"odd_values", "Type=h\nFontSize=Z\nResolution=450\nFormat=tif\nLabelSize=12\nPointSize=abc\n",
             with([](StoredSettings& s) {
@@ -84,6 +84,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadSettingsTest,
                       s.formatIndex = 3;
                   })},
         ReadCase {"svg", "Format=svg\n", with([](StoredSettings& s) { s.formatIndex = 5; })},
+        ReadCase {"thermal_printer", "Resolution=203\nBarReduction=10\n", with([](StoredSettings& s) {
+                      s.resolution = 203;
+                      s.barReduction = 10;
+                  })},
+        // More than the dialog offers, or less than none: no reduction.
+        ReadCase {"reduction_too_large", "Resolution=2030\nBarReduction=11\n",
+            with([](StoredSettings& s) { s.resolution = 300; })},
+        ReadCase {"reduction_negative", "BarReduction=-1\n", with([](StoredSettings&) {})},
         ReadCase {"pdf", "Format=pdf\n", with([](StoredSettings& s) { s.formatIndex = 6; })}),
     [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
 
@@ -95,11 +103,12 @@ TEST_F(SettingsFileTest, WritesEachChoiceInItsOneFormInTheKeyOrder)
     settings.type = 'H';
     settings.formatIndex = 7;  // any index past the last type is png
     settings.data = QStringLiteral("Café 12");
+    settings.barReduction = 3;
     ASSERT_EQ(WriteStoredSettings(ini, settings), QString());
     EXPECT_EQ(contents(),
         "[TipoftheDay]\nEnabled=1\n[Settings]\nHintsOff=1\nFormat=png\n"
         "Left=12\nTop=34\nType=H\nBearer=0\nFontSize=C\nPointSize=24\nChecksum=0\nData=Café 12\n"
-        "Resolution=600\nLabelSize=4\nLabelExplain=1\nLabelFill=0\n");
+        "Resolution=600\nLabelSize=4\nLabelExplain=1\nLabelFill=0\nBarReduction=3\n");
     StoredSettings back = settings;
     back.formatIndex = 4;
     EXPECT_EQ(ReadStoredSettings(IniFile(path)), back);
