@@ -93,8 +93,9 @@ void TForm1::FormStart()
 
     // Worked out once: a Documents folder that moves during the run does not
     // send the settings somewhere else.
-    DataFolder = DataFolderPath(m_desktop);
-    SettingsFile = SettingsFilePath(m_desktop);
+    const QString documents = m_desktop.documentsFolder();
+    DataFolder = DataFolderPath(documents);
+    SettingsFile = SettingsFilePath(documents, m_desktop.programName());
     DataFolderPresent = !DataFolder.isEmpty() && QFileInfo(DataFolder).isDir();
     if (!DataFolderPresent) {
         const QString named =

@@ -25,7 +25,7 @@ endfunction()
 set(strivo_layers
   "encoding = "
   "platform = strivo_version Qt6::Widgets Qt6::PrintSupport"
-  "settings = platform Qt6::Core"
+  "settings = Qt6::Core"
   "label_templates = encoding"
   "image_formats = "
   "output_core = image_formats encoding ZLIB::ZLIB"

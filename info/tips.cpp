@@ -121,13 +121,13 @@ void TTip::warn(const QString& text)
 
 void TTip::ShowNextTip()
 {
-    IniFile file(SettingsFilePath(m_desktop));
+    IniFile file(SettingsFilePath(m_desktop.documentsFolder(), m_desktop.programName()));
     showStep(StepToNextTip(file));
 }
 
 void TTip::ShowPreviousTip()
 {
-    IniFile file(SettingsFilePath(m_desktop));
+    IniFile file(SettingsFilePath(m_desktop.documentsFolder(), m_desktop.programName()));
     showStep(StepToPreviousTip(file));
 }
 

@@ -223,9 +223,9 @@ void TForm3::PrintLabelsClick()
         ? QString::fromLatin1(kLabelSheets[size - 1].file.data(), qsizetype(kLabelSheets[size - 1].file.size()))
         : kCustomTemplate;
     // Messages name the folder without its trailing slash.
-    QString folder = DataFolderPath(m_desktop);
+    QString folder = DataFolderPath(m_desktop.documentsFolder());
     folder.chop(1);
-    const QString path = DataFilePath(m_desktop, file);
+    const QString path = DataFilePath(m_desktop.documentsFolder(), file);
     const QPoint messageCorner = (m_mainWindow ? m_mainWindow->pos() : QPoint()) + QPoint(100, 100);
 
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
@@ -264,7 +264,7 @@ void TForm3::openFilledSheet(const LabelSheet& sheet)
     if (const int largest = fitter.largestSize(sheet, label.barcode, {}); largest > 0)
         label.pointSize = std::min(label.pointSize, largest);
 
-    const QString path = DataFilePath(m_desktop, filledSheetFile(sheet));
+    const QString path = DataFilePath(m_desktop.documentsFolder(), filledSheetFile(sheet));
     QString error = tr("Unable to write to %1").arg(path);
     if (!path.isEmpty()) {
         const std::unique_ptr<LabelSheetFile> file =

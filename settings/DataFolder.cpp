@@ -1,7 +1,5 @@
 #include "settings/DataFolder.h"
 
-#include "platform/Desktop.h"
-
 #include <climits>
 
 namespace {
@@ -11,9 +9,9 @@ bool fitsPathLimit(const QString& path) { return path.toUtf8().size() < PATH_MAX
 
 }  // namespace
 
-QString DataFolderPath(Desktop& desktop)
+QString DataFolderPath(const QString& documentsFolder)
 {
-    QString documents = desktop.documentsFolder();
+    QString documents = documentsFolder;
     if (documents.isEmpty())
         return {};
     while (documents.endsWith(u'/') && documents.size() > 1)
@@ -22,16 +20,16 @@ QString DataFolderPath(Desktop& desktop)
     return fitsPathLimit(folder) ? folder : QString();
 }
 
-QString DataFilePath(Desktop& desktop, const QString& fileName)
+QString DataFilePath(const QString& documents, const QString& fileName)
 {
-    const QString folder = DataFolderPath(desktop);
+    const QString folder = DataFolderPath(documents);
     if (folder.isEmpty())
         return {};
     const QString path = folder + fileName;
     return fitsPathLimit(path) ? path : QString();
 }
 
-QString SettingsFilePath(Desktop& desktop)
+QString SettingsFilePath(const QString& documents, const QString& programName)
 {
-    return DataFilePath(desktop, desktop.programName() + QStringLiteral("tips.ini"));
+    return DataFilePath(documents, programName + QStringLiteral("tips.ini"));
 }

@@ -1,12 +1,12 @@
 // strivo-setup: lays the Strivo folder into the user's Documents folder from
 // the installation's data, adding only what is missing.
 
-#include "platform/Desktop.h"
 #include "settings/DataFolder.h"
 #include "settings/DataInstall.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 
 #include <csignal>
 #include <cstdio>
@@ -16,8 +16,7 @@ int main(int argc, char* argv[])
     // A file size limit makes a copy fail with its reason, not end the run.
     std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
-    SystemDesktop desktop;
-    const QString dataFolder = DataFolderPath(desktop);
+    const QString dataFolder = DataFolderPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     if (dataFolder.isEmpty()) {
         std::fputs("strivo-setup: the Documents folder cannot be determined\n", stderr);
         return 1;

@@ -2,7 +2,6 @@
 #include "settings/DataFolder.h"
 #include "settings/DataInstall.h"
 
-#include "FakeDesktop.h"
 #include "FileSizeLimit.h"
 #include "NoFileOverrides.h"
 
@@ -320,18 +319,15 @@ TEST_F(IniFileTest, UnreadableFileIsNeverWritten)
 
 TEST(DataFolder, PathsFollowTheProgramName)
 {
-    FakeDesktop desktop;
-    desktop.documents = QStringLiteral("/home/ann/Documents/");
-    EXPECT_EQ(DataFolderPath(desktop), QStringLiteral("/home/ann/Documents/Strivo/"));
-    EXPECT_EQ(SettingsFilePath(desktop), QStringLiteral("/home/ann/Documents/Strivo/strivotips.ini"));
-    desktop.program = QStringLiteral("Label");
-    EXPECT_EQ(SettingsFilePath(desktop), QStringLiteral("/home/ann/Documents/Strivo/Labeltips.ini"));
+    const QString documents = QStringLiteral("/home/ann/Documents/");
+    EXPECT_EQ(DataFolderPath(documents), QStringLiteral("/home/ann/Documents/Strivo/"));
+    EXPECT_EQ(SettingsFilePath(documents, "strivo"), QStringLiteral("/home/ann/Documents/Strivo/strivotips.ini"));
+    EXPECT_EQ(SettingsFilePath(documents, "Label"), QStringLiteral("/home/ann/Documents/Strivo/Labeltips.ini"));
 
-    desktop.documents.clear();  // cannot be determined
-    EXPECT_EQ(SettingsFilePath(desktop), QString());
-    desktop.documents = QStringLiteral("/") + QString(4080, u'd');
-    EXPECT_NE(DataFolderPath(desktop), QString());
-    EXPECT_EQ(SettingsFilePath(desktop), QString());  // past the path limit
+    EXPECT_EQ(SettingsFilePath(QString(), "strivo"), QString());  // cannot be determined
+    const QString deep = QStringLiteral("/") + QString(4080, u'd');
+    EXPECT_NE(DataFolderPath(deep), QString());
+    EXPECT_EQ(SettingsFilePath(deep, "strivo"), QString());  // past the path limit
 }
 
 TEST(DataInstall, AddsOnlyWhatIsMissing)
