@@ -62,10 +62,11 @@ TForm2::TForm2(Desktop& desktop, QWidget* mainWindow, QWidget* input)
     title.setPointSizeF(title.pointSizeF() * 1.4);
     StaticText7->setFont(title);
     StaticText1 = line(this, "StaticText1", QString::fromUtf8(kVendorName), QRect(20, 52, 250, 20));
-    StaticText2 = line(this, "StaticText2", QString::fromUtf8(kVendorAddressLine1), QRect(20, 74, 250, 20));
-    StaticText3 = line(this, "StaticText3", QString::fromUtf8(kVendorAddressLine2), QRect(20, 96, 250, 20));
-    StaticText4 = line(this, "StaticText4", QString::fromUtf8(kVendorPhoneLine), QRect(20, 118, 250, 20));
-    StaticText5 = line(this, "StaticText5", QString::fromUtf8(kVendorFaxLine), QRect(20, 140, 250, 20));
+    StaticText2 = line(this, "StaticText2", QString::fromUtf8(kVendorStreet), QRect(20, 74, 250, 20));
+    StaticText3 = line(this, "StaticText3", QString::fromUtf8(kVendorTown), QRect(20, 96, 250, 20));
+    StaticText4 =
+        line(this, "StaticText4", tr("Telephone %1").arg(QString::fromUtf8(kVendorTelephone)), QRect(20, 118, 250, 20));
+    StaticText5 = line(this, "StaticText5", tr("Fax %1").arg(QString::fromUtf8(kVendorFax)), QRect(20, 140, 250, 20));
     CurVersion = line(this, "CurVersion", QStringLiteral("V") + QString::fromLatin1(kVersion), QRect(320, 52, 80, 20));
     QFont link = CurVersion->font();
     link.setUnderline(true);
@@ -130,7 +131,8 @@ void TForm2::FormActivate()
         placeButtons();
     if (m_mainWindow)
         placeBeside(this, m_mainWindow, QPoint(116, 109));
-    StaticText8->setText(QString::fromUtf8(kCopyright));
+    StaticText8->setText(tr("Copyright (c) %1 %2. All rights reserved.")
+                             .arg(QString::fromLatin1(kCopyrightYear), QString::fromUtf8(kVendorName)));
     CurVersion->setText(QStringLiteral("V") + QString::fromLatin1(kVersion));
 }
 

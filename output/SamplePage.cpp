@@ -77,8 +77,10 @@ QList<SampleRun> SamplePageLayout(
         header.append({kArial, false, size, QPoint(left, n * p), text, 0});
     };
     line(2, 24, QString::fromUtf8(kVendorName));
-    line(4, 14, QString::fromUtf8(kVendorAddress));
-    line(5, 12, QString::fromUtf8(kVendorPhone));
+    line(4, 14, QStringLiteral("%1, %2").arg(QString::fromUtf8(kVendorStreet), QString::fromUtf8(kVendorTown)));
+    line(5, 12,
+        QStringLiteral("Telephone %1   Fax %2")
+            .arg(QString::fromUtf8(kVendorTelephone), QString::fromUtf8(kVendorFax)));
     line(6, 12, QString::fromUtf8(kVendorWeb));
     line(8, 12, QStringLiteral("Strivo is a high density numeric bar code. It can only encode numbers, and "));
     line(9, 12, QStringLiteral("your data must have an even number of digits. ITF-14 is a variant of strivo."));

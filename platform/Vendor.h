@@ -7,9 +7,13 @@
 inline constexpr const char* kProductPageUrl = "https://www.strivo.example/";
 inline constexpr const char* kProductPageCaption = "www.strivo.example";
 
+// Each part once; the windows put them into words in the user's language,
+// the sample page's fixed lines in English.
 inline constexpr const char* kVendorName = "Strivo Barcode Software";
-inline constexpr const char* kVendorAddress = "1 Example Way, Springfield, EX 00000";
-inline constexpr const char* kVendorPhone = "Telephone +1 555 0100   Fax +1 555 0101";
+inline constexpr const char* kVendorStreet = "1 Example Way";
+inline constexpr const char* kVendorTown = "Springfield, EX 00000";
+inline constexpr const char* kVendorTelephone = "+1 555 0100";
+inline constexpr const char* kVendorFax = "+1 555 0101";
 inline constexpr const char* kVendorWeb = "www.strivo.example   support.strivo.example";
 
 // The version-check page: its last parameter v is a product code of eight
@@ -18,8 +22,4 @@ inline constexpr const char* kVersionCheckUrl = "https://www.strivo.example/vers
 // The update page; p names the product.
 inline constexpr const char* kUpdatePageUrl = "https://www.strivo.example/update?p=strivo";
 
-inline constexpr const char* kVendorAddressLine2 = "Springfield, EX 00000";
-inline constexpr const char* kVendorAddressLine1 = "1 Example Way";
-inline constexpr const char* kVendorPhoneLine = "Telephone +1 555 0100";
-inline constexpr const char* kVendorFaxLine = "Fax +1 555 0101";
-inline constexpr const char* kCopyright = "Copyright (c) 2026 Strivo Barcode Software. All rights reserved.";
+inline constexpr const char* kCopyrightYear = "2026";

@@ -457,6 +457,18 @@ schmal %3 Druckpunkte (%4 mm), breit %5 Druckpunkte, breit:schmal %6</translatio
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Telephone %1</source>
+        <translation>Telefon %1</translation>
+    </message>
+    <message>
+        <source>Fax %1</source>
+        <translation>Fax %1</translation>
+    </message>
+    <message>
+        <source>Copyright (c) %1 %2. All rights reserved.</source>
+        <translation>Copyright (c) %1 %2. Alle Rechte vorbehalten.</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

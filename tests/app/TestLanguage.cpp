@@ -101,6 +101,10 @@ void TestLanguage::captions_data()
                            << "BitBtn2"
                            << "Manual"
                            << "Handbuch";
+    QTest::addRow("about, vendor's telephone") << "Form2"
+                                               << "StaticText4"
+                                               << "Telephone +1 555 0100"
+                                               << "Telefon +1 555 0100";
     QTest::addRow("labels") << "Form3"
                             << "PrintLabels"
                             << "&Print Labels"
