@@ -41,16 +41,6 @@ using namespace mainwindow;
 
 namespace {
 
-// The encoder's five texts, for the translation tools: the window looks the
-// text it gets up among them.
-[[maybe_unused]] const char* const kEncoderTexts[] = {
-    QT_TRANSLATE_NOOP("TForm1", "Error, no data to bar code"),
-    QT_TRANSLATE_NOOP("TForm1", "Error, ITF-14 bar codes are 13 digits plus a checksum"),
-    QT_TRANSLATE_NOOP("TForm1", "Error, you must have an even number of digits"),
-    QT_TRANSLATE_NOOP("TForm1", "Error, you must have an odd number of digits with a checksum"),
-    QT_TRANSLATE_NOOP("TForm1", "Error, the checksum you entered is incorrect"),
-};
-
 // Longer inputs keep a steady cursor (see connectHandlers).
 constexpr qsizetype kSteadyCursorLength = 20000;
 
@@ -204,7 +194,7 @@ void TForm1::MakeBarCodeClickClick()
         std::u16string_view(reinterpret_cast<const char16_t*>(input.utf16()), size_t(input.size())), *options);
     if (!result.ok()) {
         // The encoder's texts are English; the window shows them in the user's language.
-        showPreviewMessage(tr(std::string(result.error).c_str()));
+        showPreviewMessage(QCoreApplication::translate(kEncoderTextContext, std::string(result.error).c_str()));
         return;
     }
     const QString fontString = QString::fromStdU16String(result.barcode.fontString);

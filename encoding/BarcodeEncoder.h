@@ -29,14 +29,25 @@ struct BarcodeResult {
     std::string fontFamily;  // filled by the caller from SelectFontFamily
 };
 
-inline constexpr std::string_view kErrorNoData = "Error, no data to bar code";
-inline constexpr std::string_view kErrorItf14Length = "Error, ITF-14 bar codes are 13 digits plus a checksum";
-inline constexpr std::string_view kErrorEvenCount = "Error, you must have an even number of digits";
+// The encoder's texts, in English for scripts; the windows show them in the
+// user's language. The marker is nothing to the compiler: it is how the
+// translation tools find them (lupdate reads it as QT_TRANSLATE_NOOP).
+#define STRIVO_ENCODER_TEXT(context, text) text
+inline constexpr std::string_view kErrorNoData = STRIVO_ENCODER_TEXT("Encoder", "Error, no data to bar code");
+inline constexpr std::string_view kErrorItf14Length =
+    STRIVO_ENCODER_TEXT("Encoder", "Error, ITF-14 bar codes are 13 digits plus a checksum");
+inline constexpr std::string_view kErrorEvenCount =
+    STRIVO_ENCODER_TEXT("Encoder", "Error, you must have an even number of digits");
 inline constexpr std::string_view kErrorOddWithChecksum =
-    "Error, you must have an odd number of digits with a checksum";
-inline constexpr std::string_view kErrorWrongChecksum = "Error, the checksum you entered is incorrect";
-inline constexpr std::string_view kErrorGtinLength = "Error, a GTIN has 8, 12, 13 or 14 digits";
-inline constexpr std::string_view kErrorIndicatorGtin = "Error, the indicator goes with a GTIN-13, GTIN-12 or GTIN-8";
+    STRIVO_ENCODER_TEXT("Encoder", "Error, you must have an odd number of digits with a checksum");
+inline constexpr std::string_view kErrorWrongChecksum =
+    STRIVO_ENCODER_TEXT("Encoder", "Error, the checksum you entered is incorrect");
+inline constexpr std::string_view kErrorGtinLength =
+    STRIVO_ENCODER_TEXT("Encoder", "Error, a GTIN has 8, 12, 13 or 14 digits");
+inline constexpr std::string_view kErrorIndicatorGtin =
+    STRIVO_ENCODER_TEXT("Encoder", "Error, the indicator goes with a GTIN-13, GTIN-12 or GTIN-8");
+// The context the windows translate them in.
+inline constexpr const char* kEncoderTextContext = "Encoder";
 
 // Room EncodeDigitsWith needs in its digit buffer with an indicator set.
 inline constexpr std::size_t kGtinRoom = 14;

@@ -9,6 +9,37 @@
     </message>
 </context>
 <context>
+    <name>Encoder</name>
+    <message>
+        <source>Error, no data to bar code</source>
+        <translation>Fehler: keine Daten für einen Strichcode</translation>
+    </message>
+    <message>
+        <source>Error, ITF-14 bar codes are 13 digits plus a checksum</source>
+        <translation>Fehler: ITF-14-Strichcodes haben 13 Ziffern und eine Prüfziffer</translation>
+    </message>
+    <message>
+        <source>Error, you must have an even number of digits</source>
+        <translation>Fehler: Die Anzahl der Ziffern muss gerade sein</translation>
+    </message>
+    <message>
+        <source>Error, you must have an odd number of digits with a checksum</source>
+        <translation>Fehler: Mit Prüfziffer muss die Anzahl der Ziffern ungerade sein</translation>
+    </message>
+    <message>
+        <source>Error, the checksum you entered is incorrect</source>
+        <translation>Fehler: Die eingegebene Prüfziffer ist falsch</translation>
+    </message>
+    <message>
+        <source>Error, a GTIN has 8, 12, 13 or 14 digits</source>
+        <translation>Fehler: Eine GTIN hat 8, 12, 13 oder 14 Ziffern</translation>
+    </message>
+    <message>
+        <source>Error, the indicator goes with a GTIN-13, GTIN-12 or GTIN-8</source>
+        <translation>Fehler: Der Indikator gehört zu einer GTIN-13, GTIN-12 oder GTIN-8</translation>
+    </message>
+</context>
+<context>
     <name>FontInstallOffer</name>
     <message>
         <source>Unable to install the bar code fonts in %1:
@@ -377,26 +408,6 @@ schmal %3 Druckpunkte (%4 mm), breit %5 Druckpunkte, breit:schmal %6</translatio
     <message>
         <source>Fully enclosed bearer box when checked</source>
         <translation>Wenn aktiviert, umschließt der Schutzrahmen den Strichcode ganz</translation>
-    </message>
-    <message>
-        <source>Error, no data to bar code</source>
-        <translation>Fehler: keine Daten für einen Strichcode</translation>
-    </message>
-    <message>
-        <source>Error, ITF-14 bar codes are 13 digits plus a checksum</source>
-        <translation>Fehler: ITF-14-Strichcodes haben 13 Ziffern und eine Prüfziffer</translation>
-    </message>
-    <message>
-        <source>Error, you must have an even number of digits</source>
-        <translation>Fehler: Die Anzahl der Ziffern muss gerade sein</translation>
-    </message>
-    <message>
-        <source>Error, you must have an odd number of digits with a checksum</source>
-        <translation>Fehler: Mit Prüfziffer muss die Anzahl der Ziffern ungerade sein</translation>
-    </message>
-    <message>
-        <source>Error, the checksum you entered is incorrect</source>
-        <translation>Fehler: Die eingegebene Prüfziffer ist falsch</translation>
     </message>
     <message>
         <source>Make a Strivo</source>
