@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-// Hands the command line on to strivo-render, which draws sample pages and
-// images with Qt; returns the exit code.
+// Hands the command line on to strivo-render, which draws sample pages,
+// images and label sheets with Qt; returns the exit code.
 using RenderLauncher = std::function<int(int argc, const char* const* argv)>;
 
 // strivo-encode: the encoder for scripts and batch work. Plain C++ so that

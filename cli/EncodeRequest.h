@@ -10,7 +10,8 @@
 #include <vector>
 
 // The command line of strivo-encode, shared with strivo-render, which makes
-// its sample pages and images.
+// its sample pages, images and label sheets (and vector files where
+// strivo-encode cannot read the font file itself).
 
 // What a line of output holds: the font string, the encoded digits, the
 // font family, or a GTIN's check digit.

@@ -1,5 +1,6 @@
-// strivo-render: the sample pages and images of strivo-encode, which hands
-// it its own command line.
+// strivo-render: the sample pages, images and label sheets of strivo-encode
+// (and its vector files when it cannot read the font file itself), which
+// hands it its own command line.
 
 #include "cli/EncodeRequest.h"
 #include "cli/ExportJobs.h"

@@ -61,11 +61,11 @@ protected:
 
 private:
     QRadioButton* stock(int number) const;
-    // Writes the sheet's template with the preview's barcode in every label
-    // into the data folder and opens it.
     QLayout* buildStockColumns();
     void buildOptions(QVBoxLayout* layout);
     QLayout* buildButtons();
+    // Writes the sheet's template with the preview's barcode in every label
+    // into the data folder and opens it.
     void openFilledSheet(const LabelSheet& sheet);
 
     Desktop& m_desktop;
