@@ -222,20 +222,9 @@ QImage DrawBarcodeImage(const QString& text, const QString& family, int pointSiz
 
 ImageFormat ImageFormatForFilter(int filterIndex)
 {
-    switch (filterIndex) {
-    case 1:
-        return ImageFormat::Bmp;
-    case 2:
-        return ImageFormat::Gif;
-    case 3:
-        return ImageFormat::Jpeg;
-    case 5:
-        return ImageFormat::Svg;
-    case 6:
-        return ImageFormat::Pdf;
-    default:
-        return ImageFormat::Png;
-    }
+    // The dialog's filters are the formats in their order, EPS left out.
+    const bool offered = filterIndex >= 1 && filterIndex <= int(ImageFormat::Pdf) + 1;
+    return offered ? ImageFormat(filterIndex - 1) : ImageFormat::Png;
 }
 
 int FilterForImageFormat(ImageFormat format) { return int(format) + 1; }
@@ -245,26 +234,7 @@ std::optional<ImageFormat> ImageFormatForFileName(const QString& fileName)
     return ImageFormatOfName(fileName.toStdString());
 }
 
-QString ExtensionOf(ImageFormat format)
-{
-    switch (format) {
-    case ImageFormat::Bmp:
-        return QStringLiteral("bmp");
-    case ImageFormat::Gif:
-        return QStringLiteral("gif");
-    case ImageFormat::Jpeg:
-        return QStringLiteral("jpg");
-    case ImageFormat::Svg:
-        return QStringLiteral("svg");
-    case ImageFormat::Pdf:
-        return QStringLiteral("pdf");
-    case ImageFormat::Eps:
-        return QStringLiteral("eps");
-    case ImageFormat::Png:
-        break;
-    }
-    return QStringLiteral("png");
-}
+QString ExtensionOf(ImageFormat format) { return QString::fromLatin1(ExtensionOfFormat(format)); }
 
 QString ForceExtension(const QString& path, const QString& extension)
 {

@@ -1,6 +1,7 @@
 #include "output/ImageFormat.h"
 
 #include <cctype>
+#include <iterator>
 
 std::string FileSuffixOf(std::string_view path)
 {
@@ -17,19 +18,11 @@ std::string FileSuffixOf(std::string_view path)
 std::optional<ImageFormat> ImageFormatOfName(std::string_view path)
 {
     const std::string suffix = FileSuffixOf(path);
-    if (suffix == "bmp")
-        return ImageFormat::Bmp;
-    if (suffix == "gif")
-        return ImageFormat::Gif;
-    if (suffix == "jpg" || suffix == "jpeg")
+    if (suffix == "jpeg")
         return ImageFormat::Jpeg;
-    if (suffix == "png")
-        return ImageFormat::Png;
-    if (suffix == "svg")
-        return ImageFormat::Svg;
-    if (suffix == "pdf")
-        return ImageFormat::Pdf;
-    if (suffix == "eps")
-        return ImageFormat::Eps;
+    for (int i = 0; i < int(std::size(kImageFormatExtensions)); ++i) {
+        if (suffix == kImageFormatExtensions[i])
+            return ImageFormat(i);
+    }
     return std::nullopt;
 }

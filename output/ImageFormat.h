@@ -11,6 +11,14 @@
 // formats: the dialog offers SVG and PDF, the command line EPS as well.
 enum class ImageFormat { Bmp, Gif, Jpeg, Png, Svg, Pdf, Eps };
 
+// Each type's extension as written, in the order of ImageFormat; ".jpeg" is
+// read as JPEG too.
+inline constexpr std::string_view kImageFormatExtensions[] = {"bmp", "gif", "jpg", "png", "svg", "pdf", "eps"};
+inline constexpr std::string_view ExtensionOfFormat(ImageFormat format)
+{
+    return kImageFormatExtensions[static_cast<int>(format)];
+}
+
 // The file name's extension (after the last '/') in lower case, without its
 // dot; empty when it has none.
 std::string FileSuffixOf(std::string_view path);

@@ -19,16 +19,11 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-const QStringList TConvert2::kFilters = {QStringLiteral("Windows BMP file (*.bmp)"),
-    QStringLiteral("Windows GIF file (*.gif)"), QStringLiteral("Windows JPG file (*.jpg)"),
-    QStringLiteral("Windows PNG file (*.png)"), QStringLiteral("SVG vector file (*.svg)"),
-    QStringLiteral("PDF vector file (*.pdf)")};
-
 namespace {
 
-// The filters' texts for the translation tools: the save dialog shows each
-// in the user's language.
-[[maybe_unused]] const char* const kFilterTexts[] = {
+// The save dialog's filters, in the order of ImageFormat (ImageFormatForFilter),
+// each shown in the user's language.
+const char* const kFilterTexts[] = {
     QT_TRANSLATE_NOOP("TConvert2", "Windows BMP file (*.bmp)"),
     QT_TRANSLATE_NOOP("TConvert2", "Windows GIF file (*.gif)"),
     QT_TRANSLATE_NOOP("TConvert2", "Windows JPG file (*.jpg)"),
@@ -251,8 +246,8 @@ void TConvert2::saveAs()
     if (folder.isEmpty())
         folder = QDir::homePath();
     QStringList filters;
-    for (const QString& filter : kFilters)
-        filters.append(tr(filter.toUtf8().constData()));
+    for (const char* filter : kFilterTexts)
+        filters.append(tr(filter));
     int filterIndex = m_filterIndex;
     const QString chosen = m_desktop.saveFileName(this, folder, m_lastFileName, filters, filterIndex);
     setFilterIndex(filterIndex);

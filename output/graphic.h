@@ -64,8 +64,6 @@ public:
     QPushButton* BitBtn1;
     QPushButton* MakeGraphic;
 
-    static const QStringList kFilters;
-
 public slots:
     void MakeGraphicClick();
 
