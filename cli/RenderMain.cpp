@@ -61,7 +61,7 @@ public:
         const QString family = QString::fromStdString(SelectFontFamily(request.options));
         if (m_vectors) {
             if (std::optional<FontOutlines> outlines = BarcodeOutlines(family))
-                m_vector.emplace(std::move(*outlines), request.options.pointSize);
+                m_vector.emplace(std::move(*outlines), request.options.pointSize, ExportDotPlan(request));
         } else if (std::optional<FontOutlines> outlines = BarcodeOutlines(family)) {
             const DotPlanResult plan = PlanPrinterDots(request.options.pointSize, m_scale.dpi, request.barReduction);
             if (plan.plan)
