@@ -423,6 +423,8 @@ std::string checkLabels(const Request& request)
     const std::string suffix = FileSuffixOf(*request.sheet);
     if (suffix != "pdf" && suffix != "rtf" && *request.sheet != "-")
         return "--sheet needs a file name ending in .pdf or .rtf, or -";
+    if (suffix == "rtf" && request.dpiGiven)
+        return "--dpi goes with a .pdf sheet: the word processor draws an .rtf sheet";
     const LabelSheet& stock = *FindLabelSheet(*request.labels);
     if (request.firstLabel > stock.labelsPerSheet())
         return "--first takes a label number from 1 to " + std::to_string(stock.labelsPerSheet()) + " for "
