@@ -34,9 +34,9 @@ void appendPrecise(std::string& out, double value)
     out.append(text, std::size_t(length));
 }
 
-// Snapped outlines as contours in thousandths of a dot: rectangles turning
-// the way the font's outer contours turn (clockwise, y up), so that
-// overlapping bearers add up; the digits as they are.
+// Snapped outlines as contours in thousandths of a dot: the rectangles
+// turning the way the font's outer contours turn (clockwise, y up), so that
+// overlapping bearers add up in one path; the digits as they are.
 std::vector<FontOutlines::Contour> rectContours(const std::vector<DotRect>& rects)
 {
     std::vector<FontOutlines::Contour> contours;
@@ -61,9 +61,9 @@ std::vector<FontOutlines::Contour> curveContours(const std::vector<std::vector<D
 // "x y w h re f": a rectangle filled on its own. Rasterisers snap a lone
 // rectangle's edges to the pixel grid; poppler without smoothing paints a
 // dot more at the edges of one among several subpaths of a fill.
-void appendRect(std::string& out, const DotRect& r, long long x, long long y, std::string_view fill)
+void appendRect(std::string& out, const DotRect& r, std::string_view fill)
 {
-    AppendPair(out, x + r.left * 1000LL, y + r.bottom * 1000LL);
+    AppendPair(out, r.left * 1000LL, r.bottom * 1000LL);
     out += ' ';
     AppendPair(out, (r.right - r.left) * 1000LL, (r.top - r.bottom) * 1000LL);
     out += " re ";
@@ -204,7 +204,7 @@ std::string VectorRenderer::postfixBody(
         AppendPair(out, Thousandths(p.x), baseline);
         out += open.substr(open.find('%') + 1);
         for (const DotRect& rect : p.glyph->rects)
-            appendRect(out, rect, 0, 0, fill);
+            appendRect(out, rect, fill);
         if (!p.glyph->postfix.empty()) {
             out += p.glyph->postfix;
             out += fill;
@@ -240,9 +240,8 @@ std::string VectorRenderer::epsFile(const std::vector<Placed>& placed, double wi
            "/m {moveto} bind def /l {lineto} bind def /c {curveto} bind def /h {closepath} bind def\n";
     // Counted in the printer's dots, with PDF's rectangle.
     if (m_snapper) {
-        out += "/re {4 -2 roll moveto exch dup 0 rlineto exch 0 exch rlineto neg 0 rlineto closepath} bind def\n"
-               "72 "
-            + std::to_string(m_snapper->plan().dpi) + " div dup scale\n";
+        out += "/re {4 -2 roll moveto exch dup 0 rlineto exch 0 exch rlineto neg 0 rlineto closepath} bind def\n";
+        out += "72 " + std::to_string(m_snapper->plan().dpi) + " div dup scale\n";
     }
     if (!transparent) {
         out += "1 setgray 0 0 ";
