@@ -21,15 +21,19 @@ void appendSize(std::string& out, double width, double height)
     appendNumber(out, height);
 }
 
-// Six decimals, trailing zeros dropped: a millionth of a point is far below
-// a dot at any printer's resolution.
-void appendPrecise(std::string& out, double value)
+// A page's width or height of whole dots, to six decimals and less than a
+// millionth under: raster filters that round a page up to whole pixels
+// (pdftoppm, rsvg-convert) and those that round it to the nearest
+// (Ghostscript) then all make it the dots it is. A millionth of a point or
+// millimetre is far below a dot at any printer's resolution.
+void appendPageLength(std::string& out, double value)
 {
+    const long long millionths = std::llround(std::floor(value * 1e6 - 0.5));
     char text[40];
-    int length = std::snprintf(text, sizeof text, "%.6f", value);
-    while (length > 1 && text[length - 1] == '0')
+    int length = std::snprintf(text, sizeof text, "%lld.%06lld", millionths / 1000000, millionths % 1000000);
+    while (text[length - 1] == '0')
         --length;
-    if (length > 1 && text[length - 1] == '.')
+    if (text[length - 1] == '.')
         --length;
     out.append(text, std::size_t(length));
 }
@@ -96,7 +100,7 @@ VectorRenderer::VectorRenderer(FontOutlines font, int pointSize, const std::opti
 void VectorRenderer::appendPoints(std::string& out, double units) const
 {
     if (m_snapper)
-        appendPrecise(out, units * m_unit);
+        appendPageLength(out, units * m_unit);
     else
         appendNumber(out, units);
 }
@@ -162,7 +166,7 @@ std::string VectorRenderer::svgFile(const std::vector<Placed>& placed, double wi
            "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"";
     const auto appendMillimetres = [&](double units) {
         if (m_snapper)
-            appendPrecise(out, units * m_unit * kMillimetresPerPoint);
+            appendPageLength(out, units * m_unit * kMillimetresPerPoint);
         else
             appendNumber(out, units * kMillimetresPerPoint);
     };
@@ -224,9 +228,9 @@ std::string VectorRenderer::epsFile(const std::vector<Placed>& placed, double wi
     std::string out = "%!PS-Adobe-3.0 EPSF-3.0\n";
     out += box;
     if (m_snapper) {
-        appendPrecise(out, width * m_unit);
+        appendPageLength(out, width * m_unit);
         out += ' ';
-        appendPrecise(out, height * m_unit);
+        appendPageLength(out, height * m_unit);
         out += '\n';
     } else {
         std::snprintf(box, sizeof box, "%.3f %.3f\n", width, height);

@@ -90,7 +90,7 @@ protected:
     QString make(const char* suffix)
     {
         const ExportCase& c = GetParam();
-        const QString file = folder.filePath(QStringLiteral("code.") + QLatin1String(suffix));
+        QString file = folder.filePath(QStringLiteral("code.") + QLatin1String(suffix));
         QStringList arguments = c.options;
         arguments << "--points" << QString::number(c.points) << "--dpi" << QString::number(c.dpi);
         if (c.reduction)
@@ -111,12 +111,18 @@ TEST_P(DotGridExport, PdfAndEpsKeepToTheDots)
     const std::string digits = digitsFor(QString::fromLatin1(c.data), c.options);
     const QString pdf = make("pdf");
     const QString eps = make("eps");
+    QSize pageSize;
     for (const auto& [file, by] : {std::pair {pdf, Rasteriser::Ghostscript}, std::pair {pdf, Rasteriser::Poppler},
              std::pair {eps, Rasteriser::Ghostscript}}) {
         SCOPED_TRACE(file.right(3).toStdString() + " by " + nameOf(by));
         const std::vector<QImage> pages = rasterise(file, by, c.dpi);
         ASSERT_EQ(pages.size(), 1u);
         const QImage& page = pages.front();
+        // Whole dots: pdftoppm rounds a page up to whole pixels, Ghostscript
+        // to the nearest.
+        if (pageSize.isEmpty())
+            pageSize = page.size();
+        EXPECT_EQ(page.size(), pageSize);
         EXPECT_EQ(checkElementWidths(measureElements(page, page.rect()), {{c.narrow, c.wide, c.reduction}}), "");
         EXPECT_EQ(checkReaders(page, page.rect(), digits), "");
     }
