@@ -54,9 +54,9 @@ constexpr std::string_view kHelp =
     "                               svg, eps or pdf\n"
     "  --dpi 203|300|600|900|1200   image resolution (default 600; 203 for thermal label\n"
     "                               printers); every bar and space is whole pixels. With\n"
-    "                               vectors, label sheets and sample pages: every bar edge\n"
-    "                               on that printer's dot grid (without --dpi, vectors\n"
-    "                               keep the font's exact outlines)\n"
+    "                               vectors, PDF label sheets and sample pages: every bar\n"
+    "                               edge on that printer's dot grid (without --dpi,\n"
+    "                               vectors keep the font's exact outlines)\n"
     "  --bar-reduction D            with --dpi: every bar D dots narrower and every space\n"
     "                               D dots wider, for ink or toner that spreads\n"
     "  --transparent                vector files without their white ground\n"
@@ -423,6 +423,8 @@ std::string checkLabels(const Request& request)
     const std::string suffix = FileSuffixOf(*request.sheet);
     if (suffix != "pdf" && suffix != "rtf" && *request.sheet != "-")
         return "--sheet needs a file name ending in .pdf or .rtf, or -";
+    if (suffix == "rtf" && request.dpiGiven)
+        return "--dpi goes with a .pdf sheet: the word processor draws an .rtf sheet";
     const LabelSheet& stock = *FindLabelSheet(*request.labels);
     if (request.firstLabel > stock.labelsPerSheet())
         return "--first takes a label number from 1 to " + std::to_string(stock.labelsPerSheet()) + " for "

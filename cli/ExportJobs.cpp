@@ -153,6 +153,13 @@ int MakeExportFiles(const std::vector<ExportJob>& jobs, std::vector<ItemError> e
     return errors.empty() ? 0 : 1;
 }
 
+std::optional<DotPlan> ExportDotPlan(const Request& request)
+{
+    if (!request.dpiGiven)
+        return std::nullopt;
+    return PlanPrinterDots(request.options.pointSize, request.dpi, request.barReduction).plan;
+}
+
 std::optional<int> ExportVectorFiles(
     const Request& request, const std::string& fontFolder, std::FILE* in, std::FILE* err)
 {
@@ -170,7 +177,7 @@ std::optional<int> ExportVectorFiles(
     std::vector<ItemError> errors;
     if (!CollectExportJobs(request, in, err, jobs, errors))
         return 1;
-    VectorRenderer renderer(std::move(*font), request.options.pointSize);
+    VectorRenderer renderer(std::move(*font), request.options.pointSize, ExportDotPlan(request));
     return MakeExportFiles(jobs, std::move(errors), err, [&](const ExportJob& job) {
         if (std::string error = ExportTypeError(job.path, true); !error.empty())
             return error;

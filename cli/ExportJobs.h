@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/EncodeRequest.h"
+#include "output/PrinterDots.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -41,6 +42,9 @@ inline constexpr std::string_view kNotEnoughMemory = "not enough memory";
 // two threads; then reports every failure in line order. The exit status.
 int MakeExportFiles(const std::vector<ExportJob>& jobs, std::vector<ItemError> errors, std::FILE* err,
     const std::function<std::string(const ExportJob&)>& make);
+
+// The dot grid vector files keep to: the printer's with --dpi, none without.
+std::optional<DotPlan> ExportDotPlan(const Request& request);
 
 // strivo-encode's own vector export, with the barcode font file in
 // fontFolder; nothing when the request is not one, or the family's file

@@ -3,6 +3,8 @@
 #include "cli/BatchText.h"
 #include "cli/EncodeRequest.h"
 #include "encoding/FontSelection.h"
+#include "output/BarcodeVector.h"
+#include "output/DotBarcode.h"
 #include "output/LabelSheet.h"
 
 #include <QFile>
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace {
@@ -28,6 +31,12 @@ public:
         , m_path(QFile::decodeName(request.sheet->c_str()))
         , m_fitter(QString::fromStdString(SelectFontFamily(request.options)))
     {
+        if (!request.dpiGiven)
+            return;
+        if (std::optional<FontOutlines> font = BarcodeOutlines(m_fitter.family()))
+            m_dots.emplace(std::move(*font), request.dpi, request.barReduction);
+        else
+            m_fatal = "the barcode font " + m_fitter.family().toStdString() + " could not be read";
     }
 
     // Lays out one item, DATA or DATA<TAB>CAPTION; the error text, or empty.
@@ -46,14 +55,17 @@ public:
         SheetLabel label {QString::fromStdU16String(result.barcode.fontString), 0, caption};
         const int largest = m_fitter.largestSize(m_stock, label.barcode, caption);
         label.pointSize = m_request.pointsGiven ? m_request.options.pointSize : largest;
-        if (label.pointSize > largest || label.pointSize < (m_request.pointsGiven ? 1 : kSmallestPoints)) {
+        const int smallest = m_request.pointsGiven ? 1 : kSmallestPoints;
+        if (label.pointSize > largest || label.pointSize < smallest || (m_dots && !placeOnDots(label, smallest))) {
+            if (!m_fatal.empty())
+                return {};
             return (caption.isEmpty() ? "the bar code does not fit a " : "the bar code and its caption do not fit a ")
                 + LabelSizeCaption(m_stock) + " in label at "
                 + std::to_string(m_request.pointsGiven ? m_request.options.pointSize : kSmallestPoints) + " points";
         }
         if (!m_file) {
             m_file = LabelSheetFile::create(m_path, SheetFormatOf(m_path).value_or(SheetFormat::Pdf), m_stock, m_fitter,
-                {m_request.firstLabel, m_request.outlines});
+                {m_request.firstLabel, m_request.outlines, m_dots ? m_dots->dpi() : 0});
         }
         if (m_request.options.kind == BarcodeKind::Itf14)
             m_smallestItf14 = m_smallestItf14 ? std::min(m_smallestItf14, label.pointSize) : label.pointSize;
@@ -67,6 +79,8 @@ public:
     }
 
     bool writeFailed() const { return m_writeFailed; }
+    // Why the command stops with nothing written; empty while it goes on.
+    const std::string& fatal() const { return m_fatal; }
 
     // Puts the file in place; 0, or 1 after the message.
     int finish()
@@ -85,6 +99,34 @@ public:
     }
 
 private:
+    // Puts the label's barcode on the printer's dots at its size, or at the
+    // largest smaller one where the dots make it outgrow the label (a
+    // narrow bar rounded up may). False when none fits, or, with fatal()
+    // set, when the bar width reduction takes all of a narrow bar.
+    bool placeOnDots(SheetLabel& label, int smallest)
+    {
+        for (; label.pointSize >= smallest; --label.pointSize) {
+            QString error;
+            label.dots = m_dots->at(label.pointSize, &error);
+            if (!label.dots) {
+                m_fatal = error.toStdString();
+                return false;
+            }
+            if (m_fitter.fitsOnDots(m_stock, *label.dots, label.barcode, label.caption)) {
+                if (m_announced.insert(label.pointSize).second) {
+                    ReportError(stderr,
+                        "at " + std::to_string(m_dots->dpi()) + " dpi, " + std::to_string(label.pointSize)
+                            + " points: " + DescribeDotPlan(label.dots->plan()));
+                }
+                return true;
+            }
+            if (m_request.pointsGiven)
+                break;
+        }
+        label.dots = nullptr;
+        return false;
+    }
+
     const Request& m_request;
     const LabelSheet& m_stock;
     QString m_path;
@@ -92,6 +134,9 @@ private:
     std::unique_ptr<LabelSheetFile> m_file;
     bool m_writeFailed = false;
     int m_smallestItf14 = 0;  // point size of the smallest ITF-14 laid out, 0 before any
+    std::optional<DotBarcodes> m_dots;  // with --dpi
+    std::set<int> m_announced;  // the sizes whose dots have been told
+    std::string m_fatal;
 };
 
 }  // namespace
@@ -107,7 +152,7 @@ int MakeLabelSheets(const Request& request)
         BatchLines lines(file);
         std::size_t line = 0;
         std::string_view item;
-        while (!maker.writeFailed() && lines.next(item)) {
+        while (!maker.writeFailed() && maker.fatal().empty() && lines.next(item)) {
             const std::string error = IsUtf8Text(item) ? maker.add(item) : std::string(kNotText);
             ++line;
             if (!error.empty())
@@ -119,7 +164,7 @@ int MakeLabelSheets(const Request& request)
         if (readError)
             status = ReportFileError(stderr, "read", *request.batch, readError);
     } else {
-        for (std::size_t n = 0; n < request.data.size() && !maker.writeFailed(); ++n) {
+        for (std::size_t n = 0; n < request.data.size() && !maker.writeFailed() && maker.fatal().empty(); ++n) {
             const std::string error = maker.add(request.data[n]);
             if (error.empty())
                 continue;
@@ -127,5 +172,8 @@ int MakeLabelSheets(const Request& request)
                                              : ReportError(stderr, error);
         }
     }
+    // Nothing is put in place when a size cannot be drawn on the dots.
+    if (!maker.fatal().empty())
+        return ReportError(stderr, maker.fatal());
     return maker.finish() | status;
 }

@@ -10,6 +10,7 @@
 #include "output/BarcodeFonts.h"
 #include "output/BarcodeImage.h"
 #include "output/BarcodeVector.h"
+#include "output/DotBarcode.h"
 #include "output/SamplePage.h"
 
 #include <QGuiApplication>
@@ -28,6 +29,22 @@ namespace {
 
 QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
+// Tells what the dots make of each size of the sample page; the error of a
+// size the bar width reduction leaves no narrow bar, empty when there is none.
+std::string announceSampleDots(DotBarcodes& dots)
+{
+    for (const int size : kSampleSizes) {
+        QString error;
+        const DotBarcodePainter* painter = dots.at(size, &error);
+        if (!painter)
+            return error.toStdString();
+        ReportError(stderr,
+            "at " + std::to_string(dots.dpi()) + " dpi, " + std::to_string(size)
+                + " points: " + DescribeDotPlan(painter->plan()));
+    }
+    return {};
+}
+
 int makeSample(const Request& request)
 {
     const EncodeResult result = EncodeBarcode(request.data[0], request.options);
@@ -36,14 +53,25 @@ int makeSample(const Request& request)
     const SampleContent content = SampleContentFor(
         fromUtf8(request.data[0]), QString::fromStdU16String(result.barcode.fontString), request.options);
 
+    // With --dpi the page is laid out in the printer's dots, as on that
+    // printer, and each barcode drawn on them.
+    std::optional<DotBarcodes> dots;
+    if (request.dpiGiven) {
+        std::optional<FontOutlines> font = BarcodeOutlines(content.family);
+        if (!font)
+            return ReportError(stderr, "the barcode font " + content.family.toStdString() + " could not be read");
+        dots.emplace(std::move(*font), request.dpi, request.barReduction);
+        if (const std::string error = announceSampleDots(*dots); !error.empty())
+            return ReportError(stderr, error);
+    }
     QPrinter printer(QPrinter::HighResolution);
-    printer.setResolution(1200);
+    printer.setResolution(dots ? dots->dpi() : 1200);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(*request.sample));
     printer.setPageSize(QPageSize(request.paper == "a4" ? QPageSize::A4 : QPageSize::Letter));
     printer.setPageMargins(QMarginsF(0, 0, 0, 0));
     QString error;
-    if (!PrintSamplePage(printer, content, &error))
+    if (!PrintSamplePage(printer, content, &error, dots ? &*dots : nullptr))
         return ReportError(stderr, error.toStdString());
     return 0;
 }
@@ -62,7 +90,7 @@ public:
         const QString family = QString::fromStdString(SelectFontFamily(request.options));
         if (m_vectors) {
             if (std::optional<FontOutlines> outlines = BarcodeOutlines(family))
-                m_vector.emplace(std::move(*outlines), request.options.pointSize);
+                m_vector.emplace(std::move(*outlines), request.options.pointSize, ExportDotPlan(request));
         } else if (std::optional<FontOutlines> outlines = BarcodeOutlines(family)) {
             const DotPlanResult plan = PlanPrinterDots(request.options.pointSize, m_scale.dpi, request.barReduction);
             if (plan.plan)

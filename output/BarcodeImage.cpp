@@ -2,13 +2,13 @@
 
 #include "output/AtomicFile.h"
 #include "output/BarcodeVector.h"
+#include "output/DotBarcode.h"
 #include "output/GifWriter.h"
 #include "output/PngWriter.h"
 
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -59,46 +59,6 @@ BarcodeRenderer::BarcodeRenderer(FontOutlines font, double pointSize, const DotP
 {
 }
 
-namespace {
-
-QPainterPath curvePath(const std::vector<DotPoint>& curve, double dx, double baseline)
-{
-    // TrueType contours: quadratic pieces, with an on-curve point implied
-    // between two controls in a row.
-    QPainterPath path;
-    const auto at = [&](const DotPoint& p) { return QPointF(dx + p.x, baseline - p.y); };
-    const auto mid = [&](const DotPoint& a, const DotPoint& b) { return (at(a) + at(b)) / 2; };
-    const std::size_t n = curve.size();
-    if (n == 0)
-        return path;
-    std::size_t first = 0;
-    while (first < n && !curve[first].onCurve)
-        ++first;
-    if (first == n) {  // controls only: every on-curve point implied
-        path.moveTo(mid(curve[n - 1], curve[0]));
-        for (std::size_t i = 0; i < n; ++i)
-            path.quadTo(at(curve[i]), mid(curve[i], curve[(i + 1) % n]));
-        path.closeSubpath();
-        return path;
-    }
-    path.moveTo(at(curve[first]));
-    for (std::size_t k = 1; k <= n; ++k) {
-        const DotPoint& p = curve[(first + k) % n];
-        if (p.onCurve) {
-            path.lineTo(at(p));
-            continue;
-        }
-        const DotPoint& next = curve[(first + k + 1) % n];
-        path.quadTo(at(p), next.onCurve ? at(next) : mid(p, next));
-        if (next.onCurve)
-            ++k;
-    }
-    path.closeSubpath();
-    return path;
-}
-
-}  // namespace
-
 const BarcodeRenderer::Glyph& BarcodeRenderer::glyph(char16_t c)
 {
     const auto found = m_glyphs.find(c);
@@ -123,7 +83,7 @@ const BarcodeRenderer::Glyph& BarcodeRenderer::glyph(char16_t c)
         QPainterPath digits;
         digits.setFillRule(Qt::WindingFill);
         for (const std::vector<DotPoint>& curve : dots.curves)
-            digits.addPath(curvePath(curve, m_pad, m_ascent));
+            digits.addPath(DotCurvePath(curve, m_pad, m_ascent));
         painter.fillPath(digits, Qt::black);
     }
     g.repeats.assign(size_t(m_height), false);

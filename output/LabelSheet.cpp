@@ -2,6 +2,7 @@
 
 #include "output/AtomicFile.h"
 #include "output/BarcodeFonts.h"
+#include "output/DotBarcode.h"
 #include "output/FontFolder.h"
 
 #include <QFile>
@@ -122,6 +123,19 @@ int LabelFitter::largestSize(const LabelSheet& sheet, const QString& barcode, co
     return int(std::floor(size + 1e-9));
 }
 
+bool LabelFitter::fitsOnDots(
+    const LabelSheet& sheet, const DotBarcodePainter& dots, const QString& barcode, const QString& text) const
+{
+    // In dots, with the half dot the barcode's origin may move to reach the grid.
+    const double perPoint = dots.plan().dpi / 72.0;
+    const double width = (sheet.labelWidth / kTwipsPerPoint - 2 * kEdgePoints) * perPoint;
+    const double halfHeight = (sheet.labelHeight / kTwipsPerPoint / 2 - kEdgePoints) * perPoint;
+    const double captionLine = text.isEmpty() ? 0 : m_captionLine * perPoint;
+    return dots.advance(barcode) + 2 * dots.overhang(barcode) + 1 <= width
+        && dots.ascent() - dots.barsMiddle() + 0.5 <= halfHeight
+        && dots.descent() + dots.barsMiddle() + 0.5 + captionLine <= halfHeight;
+}
+
 void PaintSheetLabel(
     QPainter& painter, const LabelSheet& sheet, int slot, const SheetLabel& label, const LabelFitter& fitter)
 {
@@ -129,17 +143,29 @@ void PaintSheetLabel(
     const LabelBox box = LabelPosition(sheet, slot);
     const QPointF centre(
         (box.left + sheet.labelWidth / 2.0) / kTwipsPerPoint, (box.top + sheet.labelHeight / 2.0) / kTwipsPerPoint);
-    const double baseline = centre.y() + fitter.barsMiddle(label.pointSize);
-    painter.setPen(Qt::black);
-    painter.setFont(barcodeFont(fitter.family(), label.pointSize));
-    painter.drawText(QPointF(centre.x() - fitter.barcodeWidth(label.barcode, label.pointSize) / 2, baseline) * pixels,
-        label.barcode);
+    double baseline = centre.y() + fitter.barsMiddle(label.pointSize);
+    double descent = fitter.barcodeDescent(label.pointSize);
+    if (label.dots) {
+        // The barcode's origin on whole dots, so that every edge is.
+        const QPoint origin(int(std::lround(centre.x() * pixels - label.dots->advance(label.barcode) / 2.0)),
+            int(std::lround(centre.y() * pixels + label.dots->barsMiddle())));
+        label.dots->paint(painter, origin, label.barcode);
+        painter.setPen(Qt::black);
+        baseline = origin.y() / pixels;
+        descent = label.dots->descent() / pixels;
+    } else {
+        painter.setPen(Qt::black);
+        painter.setFont(barcodeFont(fitter.family(), label.pointSize));
+        painter.drawText(
+            QPointF(centre.x() - fitter.barcodeWidth(label.barcode, label.pointSize) / 2, baseline) * pixels,
+            label.barcode);
+    }
     if (label.caption.isEmpty())
         return;
     QFont face(QStringLiteral("Arial"));
     face.setPointSize(kCaptionPoints);
     painter.setFont(face);
-    const double captionTop = baseline + fitter.barcodeDescent(label.pointSize) + kCaptionGapPoints;
+    const double captionTop = baseline + descent + kCaptionGapPoints;
     painter.drawText(
         QPointF(centre.x() - fitter.captionWidth(label.caption) / 2, captionTop + fitter.captionAscent()) * pixels,
         caption(label.caption));
@@ -229,8 +255,9 @@ public:
         : SheetPlaces(sheet, fitter, options, path)
         , m_writer(&m_file)
     {
-        // A twip per pixel: the sheet table's figures are exact.
-        m_writer.setResolution(1440);
+        // A twip per pixel: the sheet table's figures are exact. Or the
+        // printer's dots, for barcodes on its grid.
+        m_writer.setResolution(options.dpi > 0 ? options.dpi : 1440);
         m_writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()));
         m_writer.setTitle(QStringLiteral("Strivo labels %1")
                               .arg(QLatin1String(sheet.product.data(), qsizetype(sheet.product.size()))));

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class DotBarcodePainter;
 class QPainter;
 
 // Sheets of labels filled from a list, one barcode per label, as PDF or RTF.
@@ -48,6 +49,10 @@ public:
     // the label, and the caption under it keep 1/16 in inside every edge of
     // the label; 0 when none does.
     int largestSize(const LabelSheet& sheet, const QString& barcode, const QString& caption) const;
+    // Whether they do so as the painter draws the barcode on a printer's
+    // dots, which may make it a little larger or smaller than its size.
+    bool fitsOnDots(
+        const LabelSheet& sheet, const DotBarcodePainter& dots, const QString& barcode, const QString& caption) const;
 
 private:
     QString m_family;
@@ -65,6 +70,9 @@ struct SheetLabel {
     QString barcode;  // the font string
     int pointSize = 0;
     QString caption;  // may be empty
+    // Its barcode on a printer's dot grid, on a device of the printer's
+    // resolution; without it, set in the barcode font.
+    const DotBarcodePainter* dots = nullptr;
 };
 
 // Paints a label's barcode and caption centred in label `slot` (from 0, in
@@ -81,6 +89,7 @@ std::optional<SheetFormat> SheetFormatOf(const QString& path);
 struct SheetOptions {
     int firstLabel = 1;  // of the first sheet, from 1: a partly used sheet
     bool outlines = false;
+    int dpi = 0;  // a PDF's pixels are the dots of a printer of this resolution; 0: twips
 };
 
 // A file of filled sheets, written aside and put in place by finish() only

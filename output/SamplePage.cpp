@@ -3,6 +3,7 @@
 #include "encoding/FontSelection.h"
 #include "output/AtomicFile.h"
 #include "output/BarcodeFonts.h"
+#include "output/DotBarcode.h"
 #include "platform/Vendor.h"
 
 #include <QBuffer>
@@ -126,13 +127,17 @@ QList<SampleRun> SamplePageLayout(
     return runs;
 }
 
-QList<SampleRun> SamplePageLayout(const SampleContent& content, const QPaintDevice& device)
+QList<SampleRun> SamplePageLayout(const SampleContent& content, const QPaintDevice& device, DotBarcodes* dots)
 {
-    return SamplePageLayout(content, device.logicalDpiX(), device.logicalDpiY(), device.height(),
-        MeasureSampleHeights(content.family, device));
+    SampleHeights heights = MeasureSampleHeights(content.family, device);
+    for (std::size_t i = 0; dots && i < heights.size(); ++i) {
+        if (const DotBarcodePainter* painter = dots->at(kSampleSizes[i]))
+            heights[i] = std::max(heights[i], painter->ascent() + painter->descent());
+    }
+    return SamplePageLayout(content, device.logicalDpiX(), device.logicalDpiY(), device.height(), heights);
 }
 
-bool PaintSamplePage(QPainter& painter, const QList<SampleRun>& runs)
+bool PaintSamplePage(QPainter& painter, const QList<SampleRun>& runs, DotBarcodes* dots)
 {
     painter.setPen(Qt::black);
     int page = 0;
@@ -142,6 +147,13 @@ bool PaintSamplePage(QPainter& painter, const QList<SampleRun>& runs)
             if (!paged || !paged->newPage())
                 return false;
             page = run.page;
+        }
+        if (run.barcode && dots) {
+            const DotBarcodePainter* barcode = dots->at(run.pointSize);
+            if (!barcode)
+                return false;
+            barcode->paint(painter, run.topLeft + QPoint(0, barcode->ascent()), run.text);
+            continue;
         }
         const QFont font = run.barcode ? barcodeFont(run.family, run.pointSize) : QFont(run.family, run.pointSize);
         painter.setFont(font);
@@ -155,7 +167,7 @@ namespace {
 
 // The page as a PDF file: made in memory with the printer's page layout and
 // resolution, checked to be whole, then put in place of the file.
-QString printToPdfFile(const QPrinter& printer, const SampleContent& content, const QString& path)
+QString printToPdfFile(const QPrinter& printer, const SampleContent& content, const QString& path, DotBarcodes* dots)
 {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
@@ -169,7 +181,7 @@ QString printToPdfFile(const QPrinter& printer, const SampleContent& content, co
         QPainter painter;
         if (!painter.begin(&writer))
             return QStringLiteral("Unable to write to %1: the PDF could not be started").arg(path);
-        const bool painted = PaintSamplePage(painter, SamplePageLayout(content, writer));
+        const bool painted = PaintSamplePage(painter, SamplePageLayout(content, writer, dots), dots);
         painter.end();
         if (!painted)
             return QStringLiteral("Unable to write to %1: the PDF could not take another page").arg(path);
@@ -185,17 +197,17 @@ QString printToPdfFile(const QPrinter& printer, const SampleContent& content, co
 
 }  // namespace
 
-bool PrintSamplePage(QPrinter& printer, const SampleContent& content, QString* error)
+bool PrintSamplePage(QPrinter& printer, const SampleContent& content, QString* error, DotBarcodes* dots)
 {
     printer.setDocName(QString());
     QString failure;
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        failure = printToPdfFile(printer, content, printer.outputFileName());
+        failure = printToPdfFile(printer, content, printer.outputFileName(), dots);
     } else {
         QPainter painter;
         bool printed = painter.begin(&printer);
         if (printed) {
-            printed = PaintSamplePage(painter, SamplePageLayout(content, printer));
+            printed = PaintSamplePage(painter, SamplePageLayout(content, printer, dots), dots);
             printed = painter.end() && printed;
         }
         if (!printed)

@@ -9,6 +9,7 @@
 #include <array>
 #include <iterator>
 
+class DotBarcodes;
 class QPaintDevice;
 class QPainter;
 class QPrinter;
@@ -68,18 +69,22 @@ QList<SampleRun> SamplePageLayout(
     const SampleContent& content, int dpiX, int dpiY, int pageHeight, const SampleHeights& heights);
 
 // The same for a printer or PDF writer: its resolution, its printable height
-// and the samples' heights measured on it.
-QList<SampleRun> SamplePageLayout(const SampleContent& content, const QPaintDevice& device);
+// and the samples' heights measured on it, or as dots draws them.
+QList<SampleRun> SamplePageLayout(
+    const SampleContent& content, const QPaintDevice& device, DotBarcodes* dots = nullptr);
 
 // Paints the runs in black, each with the top of its text at its point,
 // starting a new page of the painter's device for each further page of the
-// runs. False when the device is not paged or refuses a new page.
-bool PaintSamplePage(QPainter& painter, const QList<SampleRun>& runs);
+// runs; the barcodes on a printer's dot grid where dots is given (the
+// device's pixels its dots). False when the device is not paged or refuses a
+// new page, or dots has no painter for a size.
+bool PaintSamplePage(QPainter& painter, const QList<SampleRun>& runs, DotBarcodes* dots = nullptr);
 
 // Prints the pages as one job with an empty title, laid out for the printer's
-// resolution and printable area. A printer that prints to a PDF file replaces
-// the file only with a complete document: on failure the file there before
-// stays as it was. False when the pages could not be printed, with the reason
-// in error (naming the printer or the file, and the system's reason for a
-// file).
-bool PrintSamplePage(QPrinter& printer, const SampleContent& content, QString* error = nullptr);
+// resolution and printable area, the barcodes on its dot grid where dots is
+// given. A printer that prints to a PDF file replaces the file only with a
+// complete document: on failure the file there before stays as it was.
+// False when the pages could not be printed, with the reason in error
+// (naming the printer or the file, and the system's reason for a file).
+bool PrintSamplePage(
+    QPrinter& printer, const SampleContent& content, QString* error = nullptr, DotBarcodes* dots = nullptr);

@@ -1,215 +1,18 @@
 #include "output/VectorFile.h"
 
+#include "output/OutlinePaths.h"
+
 #include <zlib.h>
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <optional>
 #include <utility>
 
 namespace {
 
 constexpr double kMillimetresPerPoint = 25.4 / 72;
 
-// Coordinates are kept in whole thousandths of a point (a third of a
-// micrometre): exact enough for any printer, short, and free of drift when
-// a path is written relative to its previous point.
-long long thousandths(double points) { return std::llround(points * 1000); }
-
-void appendThousandths(std::string& out, long long value)
-{
-    if (value < 0) {
-        out += '-';
-        value = -value;
-    }
-    char buffer[32];
-    char* end = std::to_chars(buffer, buffer + sizeof buffer, value / 1000).ptr;
-    if (int fraction = int(value % 1000); fraction != 0) {
-        *end++ = '.';
-        for (int unit = 100; fraction != 0; unit /= 10) {
-            *end++ = char('0' + fraction / unit);
-            fraction %= unit;
-        }
-    }
-    out.append(buffer, end);
-}
-
-void appendNumber(std::string& out, double points) { appendThousandths(out, thousandths(points)); }
-
-// SVG counts in thousandths of a point (its viewBox), in whole numbers.
-void appendWhole(std::string& out, long long value)
-{
-    char buffer[32];
-    out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
-}
-
-void appendWholePair(std::string& out, long long x, long long y)
-{
-    appendWhole(out, x);
-    out += ' ';
-    appendWhole(out, y);
-}
-
-void appendPair(std::string& out, long long x, long long y)
-{
-    appendThousandths(out, x);
-    out += ' ';
-    appendThousandths(out, y);
-}
-
-struct Point {
-    long long x;
-    long long y;  // y down
-};
-
-// A point of an outline in font units, y up.
-struct UnitPoint {
-    double x;
-    double y;
-};
-
-UnitPoint midpoint(UnitPoint a, UnitPoint b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
-
-// One element of a glyph's outline in font units: a move ('M') or line ('L')
-// to a point, or a quadratic curve ('Q') through a control to a point.
-struct Step {
-    char type;
-    UnitPoint control;
-    UnitPoint to;
-};
-
-// TrueType contours as moves, lines and curves: two controls in a row have
-// an on-curve point between them, and each contour closes where it began.
-std::vector<Step> stepsOf(const std::vector<FontOutlines::Contour>& contours)
-{
-    std::vector<Step> steps;
-    for (const FontOutlines::Contour& contour : contours) {
-        const std::size_t n = contour.size();
-        if (n < 2)
-            continue;  // a lone point draws nothing
-        const auto at = [&](std::size_t i) { return UnitPoint {double(contour[i].x), double(contour[i].y)}; };
-        // Begin on the curve: at the first point, else the last, else between the two.
-        std::size_t first = 0, last = n;
-        UnitPoint start = midpoint(at(n - 1), at(0));
-        if (contour[0].onCurve) {
-            start = at(0);
-            first = 1;
-        } else if (contour[n - 1].onCurve) {
-            start = at(n - 1);
-            last = n - 1;
-        }
-        steps.push_back({'M', {}, start});
-        std::optional<UnitPoint> control;
-        const auto reach = [&](UnitPoint to) {
-            steps.push_back({control ? 'Q' : 'L', control.value_or(to), to});
-            control.reset();
-        };
-        for (std::size_t i = first; i < last; ++i) {
-            if (contour[i].onCurve) {
-                reach(at(i));
-                continue;
-            }
-            if (control)
-                reach(midpoint(*control, at(i)));
-            control = at(i);
-        }
-        reach(start);
-    }
-    return steps;
-}
-
-// In thousandths of a point, y down.
-Point scaled(UnitPoint p, double scale) { return {thousandths(p.x * scale), thousandths(-p.y * scale)}; }
-
-// SVG after the first move: relative steps, h and v where they do, t where a
-// curve's control mirrors the last one (as TrueType's implied points make
-// it), and no line back to where Z returns anyway.
-std::string svgTail(const std::vector<Step>& steps, double scale)
-{
-    std::string out;
-    Point start {}, current {};
-    std::optional<Point> lastControl;  // as a reader of the file has it
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        const Step& s = steps[i];
-        const Point to = scaled(s.to, scale);
-        if (s.type == 'M') {
-            if (i > 0) {
-                out += "Zm";
-                appendWholePair(out, to.x - start.x, to.y - start.y);
-            }
-            start = current = to;
-            lastControl.reset();
-            continue;
-        }
-        if (s.type == 'Q') {
-            const Point control = scaled(s.control, scale);
-            const Point mirrored =
-                lastControl ? Point {2 * current.x - lastControl->x, 2 * current.y - lastControl->y} : Point {};
-            // The mirror is taken from what the file says, so that the
-            // control stays within a thousandth along a run of t.
-            if (lastControl && std::llabs(mirrored.x - control.x) <= 1 && std::llabs(mirrored.y - control.y) <= 1) {
-                out += 't';
-                lastControl = mirrored;
-            } else {
-                out += 'q';
-                appendWholePair(out, control.x - current.x, control.y - current.y);
-                out += ' ';
-                lastControl = control;
-            }
-            appendWholePair(out, to.x - current.x, to.y - current.y);
-            current = to;
-            continue;
-        }
-        lastControl.reset();
-        const bool closes = i + 1 == steps.size() || steps[i + 1].type == 'M';
-        if (closes && to.x == start.x && to.y == start.y)
-            continue;
-        if (to.y == current.y) {
-            out += 'h';
-            appendWhole(out, to.x - current.x);
-        } else if (to.x == current.x) {
-            out += 'v';
-            appendWhole(out, to.y - current.y);
-        } else {
-            out += 'l';
-            appendWholePair(out, to.x - current.x, to.y - current.y);
-        }
-        current = to;
-    }
-    if (!steps.empty())
-        out += 'Z';
-    return out;
-}
-
-// PostScript and PDF share m, l, c and h (the EPS defines them); y up. They
-// have no quadratic curves: each becomes the cubic that draws the same.
-std::string postfixPath(const std::vector<Step>& steps, double scale)
-{
-    std::string out;
-    UnitPoint current {};
-    const auto append = [&](UnitPoint p) {
-        const Point q = scaled(p, scale);
-        appendPair(out, q.x, -q.y);
-        out += ' ';
-    };
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        const Step& s = steps[i];
-        if (s.type == 'M' && i > 0)
-            out += "h\n";
-        if (s.type == 'Q') {
-            append({current.x + (s.control.x - current.x) * 2 / 3, current.y + (s.control.y - current.y) * 2 / 3});
-            append({s.to.x + (s.control.x - s.to.x) * 2 / 3, s.to.y + (s.control.y - s.to.y) * 2 / 3});
-        }
-        append(s.to);
-        out += s.type == 'M' ? "m\n" : s.type == 'L' ? "l\n" : "c\n";
-        current = s.to;
-    }
-    if (!steps.empty())
-        out += "h\n";
-    return out;
-}
+void appendNumber(std::string& out, double points) { AppendThousandths(out, Thousandths(points)); }
 
 void appendSize(std::string& out, double width, double height)
 {
@@ -218,14 +21,99 @@ void appendSize(std::string& out, double width, double height)
     appendNumber(out, height);
 }
 
+// A page's width or height of whole dots, to six decimals and less than a
+// millionth under: raster filters that round a page up to whole pixels
+// (pdftoppm, rsvg-convert) and those that round it to the nearest
+// (Ghostscript) then all make it the dots it is. A millionth of a point or
+// millimetre is far below a dot at any printer's resolution.
+void appendPageLength(std::string& out, double value)
+{
+    const long long millionths = std::llround(std::floor(value * 1e6 - 0.5));
+    char text[40];
+    int length = std::snprintf(text, sizeof text, "%lld.%06lld", millionths / 1000000, millionths % 1000000);
+    while (text[length - 1] == '0')
+        --length;
+    if (text[length - 1] == '.')
+        --length;
+    out.append(text, std::size_t(length));
+}
+
+// Snapped outlines as contours in thousandths of a dot: the rectangles
+// turning the way the font's outer contours turn (clockwise, y up), so that
+// overlapping bearers add up in one path; the digits as they are.
+std::vector<FontOutlines::Contour> rectContours(const std::vector<DotRect>& rects)
+{
+    std::vector<FontOutlines::Contour> contours;
+    for (const DotRect& r : rects) {
+        const int left = r.left * 1000, right = r.right * 1000, bottom = r.bottom * 1000, top = r.top * 1000;
+        contours.push_back({{left, bottom, true}, {left, top, true}, {right, top, true}, {right, bottom, true}});
+    }
+    return contours;
+}
+
+std::vector<FontOutlines::Contour> curveContours(const std::vector<std::vector<DotPoint>>& curves)
+{
+    std::vector<FontOutlines::Contour> contours;
+    for (const std::vector<DotPoint>& curve : curves) {
+        FontOutlines::Contour& contour = contours.emplace_back();
+        for (const DotPoint& point : curve)
+            contour.push_back({int(std::lround(point.x * 1000)), int(std::lround(point.y * 1000)), point.onCurve});
+    }
+    return contours;
+}
+
+// "x y w h re f": a rectangle filled on its own. Rasterisers snap a lone
+// rectangle's edges to the pixel grid; poppler without smoothing paints a
+// dot more at the edges of one among several subpaths of a fill.
+void appendRect(std::string& out, const DotRect& r, std::string_view fill)
+{
+    AppendPair(out, r.left * 1000LL, r.bottom * 1000LL);
+    out += ' ';
+    AppendPair(out, (r.right - r.left) * 1000LL, (r.top - r.bottom) * 1000LL);
+    out += " re ";
+    out += fill;
+    out += '\n';
+}
+
 }  // namespace
 
-VectorRenderer::VectorRenderer(FontOutlines font, int pointSize)
+VectorRenderer::VectorRenderer(FontOutlines font, int pointSize, const std::optional<DotPlan>& plan)
     : m_font(std::move(font))
     , m_scale(double(pointSize) / m_font.unitsPerEm())
     , m_ascent(m_font.ascent() * m_scale)
     , m_descent(m_font.descent() * m_scale)
 {
+    if (!plan)
+        return;
+    // Everything counts in the printer's dots, the margins those of the
+    // images rounded to whole dots.
+    m_snapper.emplace(m_font, pointSize, *plan);
+    m_unit = 72.0 / plan->dpi;
+    m_scale = 0.001;  // the snapped contours' thousandths of a dot
+    m_left = std::lround(kVectorLeftMargin / m_unit);
+    m_top = std::lround(kVectorTopMargin / m_unit);
+    m_bottom = std::lround(kVectorBottomMargin / m_unit);
+    m_ascent = m_snapper->ascent();
+    m_descent = m_snapper->descent();
+}
+
+void VectorRenderer::appendPoints(std::string& out, double units) const
+{
+    if (m_snapper)
+        appendPageLength(out, units * m_unit);
+    else
+        appendNumber(out, units);
+}
+
+void VectorRenderer::setPaths(Glyph& g, const std::vector<PathStep>& svg, const std::vector<PathStep>& postfix) const
+{
+    if (!svg.empty()) {
+        const PathPoint start = ScaledPoint(svg.front().to, m_scale);
+        g.startX = start.x;
+        g.startY = start.y;
+    }
+    g.svgTail = SvgPathTail(svg, m_scale);
+    g.postfix = PostfixPath(postfix, m_scale);
 }
 
 const VectorRenderer::Glyph& VectorRenderer::glyph(char16_t c)
@@ -234,16 +122,22 @@ const VectorRenderer::Glyph& VectorRenderer::glyph(char16_t c)
     if (found != m_glyphs.end())
         return found->second;
     Glyph g;
-    const std::uint16_t index = m_font.glyphFor(c);
-    const std::vector<Step> steps = stepsOf(m_font.outline(index));
-    if (!steps.empty()) {
-        const Point start = scaled(steps.front().to, m_scale);
-        g.startX = start.x;
-        g.startY = start.y;
+    if (m_snapper) {
+        // The SVG draws it all as one path; PostScript and PDF fill each
+        // rectangle by itself, and the digits after them.
+        const DotGlyph dots = m_snapper->glyph(c);
+        g.advance = dots.advance;
+        g.rects = dots.rects;
+        const std::vector<FontOutlines::Contour> curves = curveContours(dots.curves);
+        std::vector<FontOutlines::Contour> all = rectContours(dots.rects);
+        all.insert(all.end(), curves.begin(), curves.end());
+        setPaths(g, PathStepsOf(all), PathStepsOf(curves));
+    } else {
+        const std::uint16_t index = m_font.glyphFor(c);
+        g.advance = m_font.advance(index) * m_scale;
+        const std::vector<PathStep> steps = PathStepsOf(m_font.outline(index));
+        setPaths(g, steps, steps);
     }
-    g.svgTail = svgTail(steps, m_scale);
-    g.postfix = postfixPath(steps, m_scale);
-    g.advance = m_font.advance(index) * m_scale;
     return m_glyphs.emplace(c, std::move(g)).first->second;
 }
 
@@ -251,15 +145,15 @@ std::vector<VectorRenderer::Placed> VectorRenderer::layout(std::u16string_view t
 {
     std::vector<Placed> placed;
     placed.reserve(std::size_t(text.size()));
-    double pen = kVectorLeftMargin;
+    double pen = m_left;
     std::lock_guard lock(m_mutex);
     for (char16_t c : text) {
         const Glyph& g = glyph(c);
-        if (!g.postfix.empty())
+        if (!g.svgTail.empty())
             placed.push_back({&g, pen});
         pen += g.advance;
     }
-    width = pen + 2 * kVectorLeftMargin;  // the right margin is twice the left one
+    width = pen + 2 * m_left;  // the right margin is twice the left one
     return placed;
 }
 
@@ -270,26 +164,32 @@ std::string VectorRenderer::svgFile(const std::vector<Placed>& placed, double wi
     out.reserve(400 + placed.size() * (placed.empty() ? 0 : placed.front().glyph->svgTail.size() + 24));
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"";
-    appendNumber(out, width * kMillimetresPerPoint);
+    const auto appendMillimetres = [&](double units) {
+        if (m_snapper)
+            appendPageLength(out, units * m_unit * kMillimetresPerPoint);
+        else
+            appendNumber(out, units * kMillimetresPerPoint);
+    };
+    appendMillimetres(width);
     out += "mm\" height=\"";
-    appendNumber(out, height * kMillimetresPerPoint);
+    appendMillimetres(height);
     out += "mm\" viewBox=\"0 0 ";
-    appendWholePair(out, thousandths(width), thousandths(height));
+    AppendWholePair(out, Thousandths(width), Thousandths(height));
     out += "\">\n";
     if (!transparent) {
         out += "<rect width=\"";
-        appendWhole(out, thousandths(width));
+        AppendWhole(out, Thousandths(width));
         out += "\" height=\"";
-        appendWhole(out, thousandths(height));
+        AppendWhole(out, Thousandths(height));
         out += "\" fill=\"#fff\"/>\n";
     }
     // No stroke, said outright: ImageMagick's own SVG reader otherwise
     // strokes the path, which widens every bar by most of a pixel.
     out += "<path fill=\"#000\" stroke=\"none\" d=\"";
-    const long long baseline = thousandths(kVectorTopMargin + m_ascent);
+    const long long baseline = Thousandths(m_top + m_ascent);
     for (const Placed& p : placed) {
         out += 'M';
-        appendWholePair(out, thousandths(p.x) + p.glyph->startX, baseline + p.glyph->startY);
+        AppendWholePair(out, Thousandths(p.x) + p.glyph->startX, baseline + p.glyph->startY);
         out += p.glyph->svgTail;
     }
     out += "\"/>\n</svg>\n";
@@ -297,17 +197,23 @@ std::string VectorRenderer::svgFile(const std::vector<Placed>& placed, double wi
 }
 
 // The glyphs for PostScript and PDF, each moved to its place by open, which
-// gets the origin, and finished by close.
+// gets the origin, filled by fill and finished by close.
 std::string VectorRenderer::postfixBody(
-    const std::vector<Placed>& placed, std::string_view open, std::string_view close) const
+    const std::vector<Placed>& placed, std::string_view open, std::string_view fill, std::string_view close) const
 {
     std::string out;
-    const long long baseline = thousandths(height() - kVectorTopMargin - m_ascent);
+    const long long baseline = Thousandths(height() - m_top - m_ascent);
     for (const Placed& p : placed) {
         out += open.substr(0, open.find('%'));
-        appendPair(out, thousandths(p.x), baseline);
+        AppendPair(out, Thousandths(p.x), baseline);
         out += open.substr(open.find('%') + 1);
-        out += p.glyph->postfix;
+        for (const DotRect& rect : p.glyph->rects)
+            appendRect(out, rect, fill);
+        if (!p.glyph->postfix.empty()) {
+            out += p.glyph->postfix;
+            out += fill;
+            out += ' ';
+        }
         out += close;
     }
     return out;
@@ -317,23 +223,37 @@ std::string VectorRenderer::epsFile(const std::vector<Placed>& placed, double wi
 {
     const double height = this->height();
     char box[160];
-    std::snprintf(box, sizeof box, "%%%%BoundingBox: 0 0 %d %d\n%%%%HiResBoundingBox: 0 0 %.3f %.3f\n",
-        int(std::ceil(width - 1e-6)), int(std::ceil(height - 1e-6)), width, height);
+    std::snprintf(box, sizeof box, "%%%%BoundingBox: 0 0 %d %d\n%%%%HiResBoundingBox: 0 0 ",
+        int(std::ceil(width * m_unit - 1e-6)), int(std::ceil(height * m_unit - 1e-6)));
     std::string out = "%!PS-Adobe-3.0 EPSF-3.0\n";
     out += box;
+    if (m_snapper) {
+        appendPageLength(out, width * m_unit);
+        out += ' ';
+        appendPageLength(out, height * m_unit);
+        out += '\n';
+    } else {
+        std::snprintf(box, sizeof box, "%.3f %.3f\n", width, height);
+        out += box;
+    }
     out += "%%Creator: Strivo\n%%LanguageLevel: 2\n%%EndComments\n"
            "save\n"
            // Ghostscript widens every fill by a fraction of a pixel unless told
            // not to, which at 300 dpi makes a narrow bar a twentieth too wide.
            "/.setfilladjust2 where { pop 0 0 .setfilladjust2 } if\n"
            "/m {moveto} bind def /l {lineto} bind def /c {curveto} bind def /h {closepath} bind def\n";
+    // Counted in the printer's dots, with PDF's rectangle.
+    if (m_snapper) {
+        out += "/re {4 -2 roll moveto exch dup 0 rlineto exch 0 exch rlineto neg 0 rlineto closepath} bind def\n";
+        out += "72 " + std::to_string(m_snapper->plan().dpi) + " div dup scale\n";
+    }
     if (!transparent) {
         out += "1 setgray 0 0 ";
         appendSize(out, width, height);
         out += " rectfill\n";
     }
     out += "0 setgray\n";
-    out += postfixBody(placed, "gsave % translate newpath\n", "fill grestore\n");
+    out += postfixBody(placed, "gsave % translate newpath\n", "fill", "grestore\n");
     out += "restore\nshowpage\n%%EOF\n";
     return out;
 }
@@ -341,12 +261,20 @@ std::string VectorRenderer::epsFile(const std::vector<Placed>& placed, double wi
 std::string VectorRenderer::pdfFile(const std::vector<Placed>& placed, double width, bool transparent) const
 {
     std::string content;
+    // Counted in the printer's dots. Integers scaled by a factor of twelve
+    // digits reach the dot grid exactly in Ghostscript and poppler; points
+    // to three decimals did not, a bar now and then a dot wider.
+    if (m_snapper) {
+        char scale[64];
+        std::snprintf(scale, sizeof scale, "%.12g 0 0 %.12g 0 0 cm\n", m_unit, m_unit);
+        content += scale;
+    }
     if (!transparent) {
         content += "1 g 0 0 ";
         appendSize(content, width, height());
         content += " re f\n";
     }
-    content += "0 g\n" + postfixBody(placed, "q 1 0 0 1 % cm\n", "f Q\n");
+    content += "0 g\n" + postfixBody(placed, "q 1 0 0 1 % cm\n", "f", "Q\n");
 
     std::string out = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
     std::vector<std::size_t> offsets;
@@ -359,7 +287,9 @@ std::string VectorRenderer::pdfFile(const std::vector<Placed>& placed, double wi
     object("<< /Type /Catalog /Pages 2 0 R >>");
     object("<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
     std::string size;
-    appendSize(size, width, height());
+    appendPoints(size, width);
+    size += ' ';
+    appendPoints(size, height());
     object("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + size + "] /Resources << >> /Contents 4 0 R >>");
     // Deflated, as PDF writers do: the outlines' numbers pack to a third.
     std::string packed(compressBound(uLong(content.size())), '\0');

@@ -82,6 +82,8 @@ const Case kCases[] = {
     {"labels_with_export", {"--labels", "5160", "--sheet", "x.pdf", "--export", "x.png", "12"}, 2, "", "*"},
     {"labels_with_digits", {"--labels", "5160", "--sheet", "x.rtf", "--digits", "12"}, 2, "", "*"},
     {"family_with_labels", {"--family", "--labels", "5160", "--sheet", "x.rtf"}, 2, "", "*"},
+    // The word processor draws an RTF sheet, on whatever printer it prints to.
+    {"rtf_sheet_with_dpi", {"--labels", "5160", "--sheet", "x.rtf", "--dpi", "300", "12"}, 2, "", "*"},
     // 5164 has six labels a sheet, 5167 eighty.
     {"first_past_the_sheet", {"--labels", "5164", "--sheet", "x.pdf", "--first", "7", "12"}, 2, "", "*"},
     {"first_zero", {"--labels", "5167", "--sheet", "x.pdf", "--first", "0", "12"}, 2, "", "*"},

@@ -205,9 +205,9 @@ TEST_P(VectorExport, DecodesAndKeepsTheNarrowBarWhenRasterised)
     }
 }
 
-// The digits and bars of the vector file cover the pixels of the image
-// export at the same size, to within a pixel at 600 dpi: the outlines are
-// the font's, curves and all, as Qt draws them for the images.
+// The digits and bars of the vector file made for 600 dpi cover the pixels
+// of the image export at 600 dpi, to within a pixel: the bars on the same
+// whole dots, the digits the font's curves as Qt draws them for the images.
 TEST(VectorOutlines, MatchTheImageOfTheSameCode)
 {
     QTemporaryDir folder;
@@ -218,12 +218,12 @@ TEST(VectorOutlines, MatchTheImageOfTheSameCode)
         for (const char* option : kind.options)
             common << QString::fromLatin1(option);
         common << "--points"
-               << "24";
+               << "24"
+               << "--dpi"
+               << "600";
         const QString png = folder.filePath(QStringLiteral("image.png"));
         ASSERT_EQ(run(QStringLiteral(STRIVO_ENCODE),
-                      QStringList(common) << "--dpi"
-                                          << "600"
-                                          << "--export" << png << QString::fromLatin1(kind.data)),
+                      QStringList(common) << "--export" << png << QString::fromLatin1(kind.data)),
             QString());
         const QImage image = QImage(png).convertToFormat(QImage::Format_Grayscale8);
         for (const Rasteriser& by : {kRasterisers[0], kRasterisers[4]}) {

@@ -1,0 +1,193 @@
+#include "DotGrid.h"
+
+#include "BarcodeImages.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The dark and light runs along row y from left to right, as signed widths:
+// dark ones positive, light ones negative.
+std::vector<int> runsOf(const QImage& grey, int y, int left, int right)
+{
+    std::vector<int> runs;
+    const uchar* row = grey.constScanLine(y);
+    for (int x = left; x < right; ++x) {
+        const int sign = row[x] < 128 ? 1 : -1;
+        if (runs.empty() || (runs.back() > 0) != (sign > 0))
+            runs.push_back(0);
+        runs.back() += sign;
+    }
+    return runs;
+}
+
+// The bars and spaces of the symbol on a row: the longest stretch between
+// light runs of more than five times the middle bar's width, which the quiet
+// zones are and no space inside the symbol is (a box's sides stand apart).
+std::vector<int> symbolOf(const std::vector<int>& runs)
+{
+    std::vector<int> dark;
+    for (int run : runs) {
+        if (run > 0)
+            dark.push_back(run);
+    }
+    if (dark.empty())
+        return {};
+    std::nth_element(dark.begin(), dark.begin() + std::ptrdiff_t(dark.size() / 2), dark.end());
+    const int gap = 5 * dark[dark.size() / 2];
+    std::vector<int> best, current;
+    for (int run : runs) {
+        if (run < -gap) {
+            current.clear();
+            continue;
+        }
+        if (run > 0 || !current.empty())
+            current.push_back(run);
+        // Ends on a bar.
+        if (run > 0 && current.size() > best.size())
+            best = current;
+    }
+    return best;
+}
+
+std::string listOf(const std::set<int>& values)
+{
+    std::string list;
+    for (int value : values) {
+        if (!list.empty())
+            list += ' ';
+        list += std::to_string(value);
+    }
+    return list;
+}
+
+}  // namespace
+
+const char* nameOf(Rasteriser by) { return by == Rasteriser::Ghostscript ? "gs" : "pdftoppm"; }
+
+std::vector<QImage> rasterise(const QString& file, Rasteriser by, int dpi)
+{
+    QTemporaryDir folder;
+    const QString resolution = QString::number(dpi);
+    QProcess process;
+    if (by == Rasteriser::Ghostscript) {
+        process.start("gs",
+            {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dEPSCrop", "-sDEVICE=pnggray", "-r" + resolution,
+                "-dGraphicsAlphaBits=1", "-dTextAlphaBits=1", "-sOutputFile=" + folder.filePath("page-%d.png"), file});
+    } else {
+        process.start("pdftoppm",
+            {"-r", resolution, "-aa", "no", "-aaVector", "no", "-gray", "-png", file, folder.filePath("page")});
+    }
+    std::vector<QImage> pages;
+    if (!process.waitForFinished(300000) || process.exitCode() != 0)
+        return pages;
+    const QStringList names = QDir(folder.path()).entryList({"page-*.png"}, QDir::Files, QDir::Name);
+    for (const QString& name : names) {
+        QImageReader reader(folder.filePath(name));
+        reader.setAllocationLimit(1024);  // MB: a letter page at 600 dpi passes the default
+        pages.push_back(reader.read().convertToFormat(QImage::Format_Grayscale8));
+    }
+    return pages;
+}
+
+PlannedDots plannedDots(int points, int dpi, int reduction)
+{
+    const int narrow = std::max(2, int(std::lround(points * dpi / 72.0 / 17)));
+    const int wide = std::clamp(int(std::lround(2.5 * narrow)), int(std::ceil(2.25 * narrow)), 3 * narrow);
+    return {narrow, wide, reduction};
+}
+
+// Every scan line through the bars of the code in the region: the rows that
+// cross at least nine tenths of the most dark runs any row there crosses
+// (the digits and the bearers cross fewer; a row where two bars ran together
+// would not).
+ElementWidths measureElements(const QImage& grey, const QRect& region)
+{
+    std::vector<int> counts;
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        const std::vector<int> runs = runsOf(grey, y, region.left(), region.right() + 1);
+        counts.push_back(int(std::count_if(runs.begin(), runs.end(), [](int run) { return run > 0; })));
+    }
+    ElementWidths widths;
+    const int most = counts.empty() ? 0 : *std::max_element(counts.begin(), counts.end());
+    for (int y = region.top(); most >= 7 && y <= region.bottom(); ++y) {
+        if (counts[std::size_t(y - region.top())] * 10 < most * 9)
+            continue;
+        ++widths.lines;
+        for (int run : symbolOf(runsOf(grey, y, region.left(), region.right() + 1)))
+            (run > 0 ? widths.bars : widths.spaces).insert(std::abs(run));
+    }
+    return widths;
+}
+
+// Bars of exactly two widths, narrow and wide less the reduction, spaces of
+// the same two plus it, and the ratio within 2.25 to 3.0 (GS1's range for
+// ITF-14).
+std::string checkElementWidths(const ElementWidths& widths, const std::vector<PlannedDots>& plans)
+{
+    if (widths.lines < 8)
+        return "only " + std::to_string(widths.lines) + " scan lines through the bars";
+    for (const PlannedDots& p : plans) {
+        const double ratio = double(p.wide) / p.narrow;
+        if (widths.bars == std::set {p.narrow - p.reduction, p.wide - p.reduction}
+            && widths.spaces == std::set {p.narrow + p.reduction, p.wide + p.reduction} && ratio >= 2.25
+            && ratio <= 3.0)
+            return {};
+    }
+    std::string planned;
+    for (const PlannedDots& p : plans) {
+        planned += ' ';
+        planned += std::to_string(p.narrow);
+        planned += '/';
+        planned += std::to_string(p.wide);
+        planned += '-';
+        planned += std::to_string(p.reduction);
+    }
+    return "bars " + listOf(widths.bars) + ", spaces " + listOf(widths.spaces) + " on " + std::to_string(widths.lines)
+        + " lines; planned narrow/wide-reduction" + planned;
+}
+
+std::string checkReaders(const QImage& grey, const QRect& region, const std::string& digits)
+{
+    QImage cut(region.size() + QSize(40, 40), QImage::Format_Grayscale8);
+    cut.fill(255);
+    for (int y = 0; y < region.height(); ++y) {
+        std::copy_n(grey.constScanLine(region.top() + y) + region.left(), region.width(), cut.scanLine(y + 20) + 20);
+    }
+    const std::vector<std::string> zxing = readWithZXing(cut);
+    const std::vector<std::string> zbar = readWithZbar(cut, int(digits.size()));
+    std::string problem;
+    if (std::find(zxing.begin(), zxing.end(), digits) == zxing.end())
+        problem += "ZXing did not read " + digits + "; ";
+    if (std::find(zbar.begin(), zbar.end(), digits) == zbar.end())
+        problem += "zbar did not read " + digits + "; ";
+    return problem;
+}
+
+std::vector<PlannedDots> toldDotPlans(const QString& err, int dpi, int reduction, std::string& problem)
+{
+    static const QRegularExpression told(
+        QStringLiteral("^strivo-encode: at (\\d+) dpi, (\\d+) points: narrow (\\d+) dots \\([0-9.]+ mm\\), wide (\\d+) "
+                       "dots, wide:narrow [0-9.]+(, bars (\\d+) dots? narrower and spaces \\d+ dots? wider)?$"),
+        QRegularExpression::MultilineOption);
+    std::vector<PlannedDots> plans;
+    for (auto it = told.globalMatch(err); it.hasNext();) {
+        const QRegularExpressionMatch line = it.next();
+        const PlannedDots expected = plannedDots(line.captured(2).toInt(), dpi, reduction);
+        const PlannedDots plan {line.captured(3).toInt(), line.captured(4).toInt(), line.captured(6).toInt()};
+        if (line.captured(1).toInt() != dpi || plan.narrow != expected.narrow || plan.wide != expected.wide
+            || plan.reduction != reduction)
+            problem += "told " + line.captured(0).toStdString() + "; ";
+        plans.push_back(expected);
+    }
+    if (plans.empty())
+        problem += "no plan told in: " + err.toStdString();
+    return plans;
+}
