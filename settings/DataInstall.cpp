@@ -3,6 +3,7 @@
 #include "settings/IniFile.h"
 #include "settings/TipsSection.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,12 +44,13 @@ QString mergeTips(const QString& shipped, const QString& users)
 }
 
 // Copies whole or not at all, and says why not: a full disk leaves no half
-// template behind for the user to open later.
+// template behind for the user to open later. Its errors read as the
+// settings file's own do.
 QString copyFile(const QString& from, const QString& to)
 {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
-        return QStringLiteral("Unable to read %1: %2").arg(from, source.errorString());
+        return QCoreApplication::translate("IniFile", "Unable to read %1: %2").arg(from, source.errorString());
     const QByteArray bytes = source.readAll();
     QSaveFile target(to);
     bool ok = target.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
@@ -62,7 +64,7 @@ QString copyFile(const QString& from, const QString& to)
         return {};
     const QString reason = target.errorString();
     target.cancelWriting();
-    return QStringLiteral("Unable to write to %1: %2").arg(to, reason);
+    return QCoreApplication::translate("IniFile", "Unable to write to %1: %2").arg(to, reason);
 }
 
 }  // namespace
@@ -71,11 +73,11 @@ QStringList InstallDataFolder(const QString& sourceFolder, const QString& dataFo
 {
     QStringList problems;
     if (!QDir().mkpath(dataFolder))
-        return {QStringLiteral("Unable to create %1").arg(dataFolder)};
+        return {QCoreApplication::translate("DataInstall", "Unable to create %1").arg(dataFolder)};
     const QDir source(sourceFolder);
     const QStringList files = source.entryList(QDir::Files, QDir::Name);
     if (files.isEmpty())
-        problems << QStringLiteral("No data files in %1").arg(sourceFolder);
+        problems << QCoreApplication::translate("DataInstall", "No data files in %1").arg(sourceFolder);
     for (const QString& name : files) {
         const QString from = source.filePath(name);
         const QString to = QDir(dataFolder).filePath(name);

@@ -8,11 +8,63 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 
+#include <linux/capability.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <memory>
+
+namespace {
+
+// strivo-setup as a user runs it: its home is home, its locale the one CTest
+// gives this test.
+struct SetupRun {
+    int exitCode = -1;
+    QStringList out;
+    QStringList err;
+};
+
+SetupRun runSetup(const QString& home)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    process.setProcessEnvironment(environment);
+    // Root's overrides of file permissions are out of the program's reach,
+    // so that a read-only folder refuses it as it refuses a user.
+    process.setChildProcessModifier([] {
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            prctl(PR_CAPBSET_DROP, capability, 0, 0, 0);
+    });
+    process.start(QStringLiteral(STRIVO_SETUP), QStringList());
+    SetupRun run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    run.err = QString::fromUtf8(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    return run;
+}
+
+// Whether a child can be kept from root's overrides: a user's never had them.
+bool canDropFileOverrides()
+{
+    if (geteuid() != 0)
+        return true;
+    __user_cap_header_struct header {_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] {};
+    return syscall(SYS_capget, &header, data) == 0 && (data[0].effective & (1u << CAP_SETPCAP)) != 0;
+}
+
+}  // namespace
 
 // The windows in the language of the user's locale: German under
 // LANG=de_DE.UTF-8, the program's English under LANG=C. CTest runs this
@@ -32,6 +84,8 @@ private slots:
     void acceleratorsAreUniqueInEachWindow_data();
     void acceleratorsAreUniqueInEachWindow();
     void samplePageStaysEnglish();
+    void setupMessages_data();
+    void setupMessages();
 
 private:
     QWidget* window(const QString& name)
@@ -205,6 +259,60 @@ void TestLanguage::samplePageStaysEnglish()
     for (const SampleRun& run : SamplePageLayout(content, 300, 300, 3000, heights))
         texts.append(run.text);
     QVERIFY2(texts.join(u'\n').contains(QStringLiteral("Bar code type: ")), qPrintable(texts.join(u'\n')));
+}
+
+void TestLanguage::setupMessages_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<int>("exitCode");
+    // Patterns that every line of the program's output matches, %1 standing
+    // for the data folder. The system's reason for a refused write comes from
+    // the C library, in whatever language it has for the locale.
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("deutsch");
+    QTest::addRow("no Documents folder") << "no documents" << 1
+                                         << "strivo-setup: the Documents folder cannot be determined"
+                                         << "strivo-setup: der Dokumentenordner kann nicht ermittelt werden";
+    QTest::addRow("read-only data folder") << "read-only" << 1 << "strivo-setup: Unable to write to %1[^/]+: .+"
+                                           << "strivo-setup: In %1[^/]+ kann nicht geschrieben werden: .+";
+    QTest::addRow("installed") << "fresh" << 0 << "Strivo's data folder is %1"
+                               << "Der Datenordner von Strivo ist %1";
+}
+
+// strivo-setup, a console program, speaks the windows' language: its
+// failures on standard error, its success on standard output.
+void TestLanguage::setupMessages()
+{
+    QFETCH(QString, situation);
+    QFETCH(int, exitCode);
+    QFETCH(QString, english);
+    QFETCH(QString, deutsch);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString dataFolder = home.filePath(QStringLiteral("Documents/Strivo/"));
+    if (situation == QLatin1String("no documents")) {
+        // A Documents folder past the system's path limit cannot hold the data folder.
+        QVERIFY(QDir().mkpath(home.filePath(QStringLiteral(".config"))));
+        QFile dirs(home.filePath(QStringLiteral(".config/user-dirs.dirs")));
+        QVERIFY(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_DOCUMENTS_DIR=\"/" + QByteArray(4100, 'd') + "\"\n");
+    } else if (situation == QLatin1String("read-only")) {
+        if (!canDropFileOverrides())
+            QSKIP("root whose file overrides cannot be dropped here");
+        QVERIFY(QDir().mkpath(dataFolder));
+        QVERIFY(QFile::setPermissions(dataFolder, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    const SetupRun run = runSetup(home.path());
+    QFile::setPermissions(dataFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(run.exitCode, exitCode);
+    const QStringList& lines = exitCode == 0 ? run.out : run.err;
+    QVERIFY2(
+        !lines.isEmpty() && (exitCode == 0 ? run.err : run.out).isEmpty(), qPrintable((run.out + run.err).join(u'\n')));
+    const QString expected =
+        (german() ? deutsch : english).replace(QStringLiteral("%1"), QRegularExpression::escape(dataFolder));
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(expected));
+    for (const QString& line : lines)
+        QVERIFY2(pattern.match(line).hasMatch(), qPrintable(line));
 }
 
 QTEST_MAIN(TestLanguage)
