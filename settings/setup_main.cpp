@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <QStandardPaths>
 
 #include <csignal>
@@ -26,7 +27,8 @@ int main(int argc, char* argv[])
     }
     const QString source =
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/strivo/data"));
-    const QStringList problems = InstallDataFolder(source, dataFolder);
+    // The tips in the language the messages are in.
+    const QStringList problems = InstallDataFolder(source, dataFolder, QLocale().uiLanguages());
     for (const QString& problem : problems)
         std::fprintf(stderr, "strivo-setup: %s\n", qPrintable(problem));
     if (problems.isEmpty())

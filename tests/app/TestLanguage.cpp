@@ -54,6 +54,12 @@ SetupRun runSetup(const QString& home)
     return run;
 }
 
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // Whether a child can be kept from root's overrides: a user's never had them.
 bool canDropFileOverrides()
 {
@@ -86,6 +92,9 @@ private slots:
     void samplePageStaysEnglish();
     void setupMessages_data();
     void setupMessages();
+    void setupInstallsTheTipsInTheLanguage();
+    void setupKeepsTheUsersTips_data();
+    void setupKeepsTheUsersTips();
 
 private:
     QWidget* window(const QString& name)
@@ -313,6 +322,48 @@ void TestLanguage::setupMessages()
     const QRegularExpression pattern(QRegularExpression::anchoredPattern(expected));
     for (const QString& line : lines)
         QVERIFY2(pattern.match(line).hasMatch(), qPrintable(line));
+}
+
+// The German tips go in under the English file's name, which the program reads.
+void TestLanguage::setupInstallsTheTipsInTheLanguage()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QCOMPARE(runSetup(home.path()).exitCode, 0);
+    const QDir data(home.filePath(QStringLiteral("Documents/Strivo")));
+    const QString shipped = german() ? QStringLiteral("strivotips_de.ini") : QStringLiteral("strivotips.ini");
+    const QByteArray expected = readAll(QStringLiteral(STRIVO_DATA_DIR "/") + shipped);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(readAll(data.filePath(QStringLiteral("strivotips.ini"))), expected);
+    QVERIFY(!data.entryList(QDir::Files).contains(QStringLiteral("strivotips_de.ini")));
+}
+
+void TestLanguage::setupKeepsTheUsersTips_data()
+{
+    QTest::addColumn<QString>("shipped");
+    QTest::addRow("English tips") << "strivotips.ini";
+    QTest::addRow("German tips") << "strivotips_de.ini";
+}
+
+// A tips file the user has, in either language, with a place in the tips and
+// settings of the user's own, stays as it is whatever the locale.
+void TestLanguage::setupKeepsTheUsersTips()
+{
+    QFETCH(QString, shipped);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QDir data(home.filePath(QStringLiteral("Documents/Strivo")));
+    QVERIFY(data.mkpath(QStringLiteral(".")));
+    QByteArray users = readAll(QStringLiteral(STRIVO_DATA_DIR "/") + shipped);
+    QVERIFY(!users.isEmpty());
+    users.replace("Position=0", "Position=7");
+    users += "\n[Settings]\nCount=4\nData=12345678\n";
+    QFile file(data.filePath(QStringLiteral("strivotips.ini")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(users) == users.size());
+    file.close();
+    QCOMPARE(runSetup(home.path()).exitCode, 0);
+    QCOMPARE(readAll(file.fileName()), users);
+    QVERIFY(!data.entryList(QDir::Files).contains(QStringLiteral("strivotips_de.ini")));
 }
 
 QTEST_MAIN(TestLanguage)
