@@ -594,6 +594,11 @@ oder drücken einfach Strg+V.</translation>
         <source>Unable to write to %1</source>
         <translation>In %1 kann nicht geschrieben werden</translation>
     </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>label width x height in inches</comment>
+        <translation>%1 x %2 in</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>

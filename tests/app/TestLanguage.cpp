@@ -172,6 +172,19 @@ void TestLanguage::captions_data()
                             << "PrintLabels"
                             << "&Print Labels"
                             << "Etiketten &drucken";
+    // Label sizes in inches: in German with the decimal comma and the unit.
+    QTest::addRow("label size") << "Form3"
+                                << "L1"
+                                << "1.75 x 0.50"
+                                << "1,75 x 0,50 in";
+    QTest::addRow("label size, three decimals") << "Form3"
+                                                << "L3"
+                                                << "2.625 x 1.00"
+                                                << "2,625 x 1,00 in";
+    QTest::addRow("label size, rounded") << "Form3"
+                                         << "L5"
+                                         << "4.00 x 1.33"
+                                         << "4,00 x 1,33 in";
     QTest::addRow("export") << "Convert2"
                             << "MakeGraphic"
                             << "&Save As"
