@@ -85,7 +85,7 @@ QString tipsSource(const QDir& source, const QString& name, const QStringList& l
     for (const QString& language : languages) {
         QString tag = QString(language).replace(u'-', u'_');
         for (;;) {
-            const QString candidate = source.filePath(base + u'_' + tag + QStringLiteral(".ini"));
+            QString candidate = source.filePath(base + u'_' + tag + QStringLiteral(".ini"));
             if (QFileInfo::exists(candidate))
                 return candidate;
             const qsizetype cut = tag.lastIndexOf(u'_');
