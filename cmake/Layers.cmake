@@ -26,13 +26,14 @@ set(strivo_layers
   "encoding = "
   "platform = strivo_version Qt6::Widgets Qt6::PrintSupport"
   "settings = Qt6::Core"
+  "translations = Qt6::Core"
   "label_templates = encoding"
   "image_formats = "
   "output_core = image_formats encoding ZLIB::ZLIB"
   "output = settings platform encoding label_templates image_formats output_core Qt6::Widgets Qt6::PrintSupport GIF::GIF ZLIB::ZLIB Fontconfig::Fontconfig"
   "info = settings platform encoding Qt6::Widgets"
   "encode_command = encoding label_templates image_formats output_core strivo_version Threads::Threads"
-  "strivo_app = output info settings encoding platform Qt6::Widgets")
+  "strivo_app = output info settings translations encoding platform Qt6::Widgets")
 
 # Stops the configure when a library links anything its layer does not allow.
 function(strivo_check_layers)

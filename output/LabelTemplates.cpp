@@ -9,7 +9,7 @@ std::string n(long value) { return std::to_string(value); }
 // Inches with two decimals, or three where those are exact (2.625).
 std::string inches(int twips)
 {
-    const bool thousandths = twips * 1000 % 1440 == 0 && twips * 100 % 1440 != 0;
+    const bool thousandths = InchDecimals(twips) == 3;
     const int scale = thousandths ? 1000 : 100;
     const long value = (long(twips) * scale + 720) / 1440;
     std::string fraction = n(value % scale);
@@ -80,6 +80,8 @@ const LabelSheet* FindLabelSheet(std::string_view product)
     }
     return nullptr;
 }
+
+int InchDecimals(int twips) { return twips * 1000 % 1440 == 0 && twips * 100 % 1440 != 0 ? 3 : 2; }
 
 std::string LabelSizeCaption(const LabelSheet& sheet)
 {

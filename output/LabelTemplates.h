@@ -47,9 +47,13 @@ constexpr double NarrowBarMillimetres(int pointSize) { return pointSize * 25.4 /
 // The stock with that product number, or none.
 const LabelSheet* FindLabelSheet(std::string_view product);
 
-// The label size in inches as the label dialog shows it: "1.75 x 0.50",
-// "2.625 x 1.00", "4.00 x 1.33" (two decimals unless three are exact).
+// The label size in inches as the English label dialog shows it:
+// "1.75 x 0.50", "2.625 x 1.00", "4.00 x 1.33" (two decimals unless three
+// are exact).
 std::string LabelSizeCaption(const LabelSheet& sheet);
+// The decimals a length is shown with in inches: 3 where they are exact and
+// 2 are not, 2 otherwise.
+int InchDecimals(int twips);
 
 // Where a label lies on its sheet, in twips from the page's top-left corner;
 // labels count from 0 in reading order, row by row.

@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextCursor>
@@ -35,6 +36,16 @@ struct Stock {
     QString number;
 };
 
+// The label size in inches with the locale's decimal sign: "1.75 x 0.50";
+// a translation may add the unit its readers expect, "1,75 x 0,50 in".
+QString sizeCaption(const LabelSheet& sheet)
+{
+    const QLocale locale;
+    const auto inches = [&](int twips) { return locale.toString(twips / 1440.0, 'f', InchDecimals(twips)); };
+    return QCoreApplication::translate("TForm3", "%1 x %2", "label width x height in inches")
+        .arg(inches(sheet.labelWidth), inches(sheet.labelHeight));
+}
+
 // L1..L9: size in inches, labels per sheet, stock number.
 Stock stockRow(int index)
 {
@@ -42,7 +53,7 @@ Stock stockRow(int index)
         return {QCoreApplication::translate("TForm3", "Custom"), QCoreApplication::translate("TForm3", "User defined"),
             QStringLiteral("---")};
     const LabelSheet& sheet = kLabelSheets[std::size_t(index)];
-    return {QString::fromStdString(LabelSizeCaption(sheet)), QString::number(sheet.labelsPerSheet()),
+    return {sizeCaption(sheet), QString::number(sheet.labelsPerSheet()),
         QString::fromLatin1(sheet.product.data(), qsizetype(sheet.product.size()))};
 }
 

@@ -3,9 +3,11 @@
 #include "settings/IniFile.h"
 #include "settings/TipsSection.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace {
@@ -43,12 +45,13 @@ QString mergeTips(const QString& shipped, const QString& users)
 }
 
 // Copies whole or not at all, and says why not: a full disk leaves no half
-// template behind for the user to open later.
+// template behind for the user to open later. Its errors read as the
+// settings file's own do.
 QString copyFile(const QString& from, const QString& to)
 {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
-        return QStringLiteral("Unable to read %1: %2").arg(from, source.errorString());
+        return QCoreApplication::translate("IniFile", "Unable to read %1: %2").arg(from, source.errorString());
     const QByteArray bytes = source.readAll();
     QSaveFile target(to);
     bool ok = target.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
@@ -62,22 +65,53 @@ QString copyFile(const QString& from, const QString& to)
         return {};
     const QString reason = target.errorString();
     target.cancelWriting();
-    return QStringLiteral("Unable to write to %1: %2").arg(to, reason);
+    return QCoreApplication::translate("IniFile", "Unable to write to %1: %2").arg(to, reason);
+}
+
+bool isTipsFile(const QString& name) { return name.endsWith(QStringLiteral("tips.ini")); }
+
+// "strivotips_de.ini": the tips of strivotips.ini in another language.
+bool isTranslatedTips(const QString& name)
+{
+    static const QRegularExpression translated(QStringLiteral("tips_[A-Za-z]+(_[A-Za-z]+)*\\.ini$"));
+    return translated.match(name).hasMatch();
+}
+
+// The installation's tips in the first of the languages it has them in, the
+// English ones otherwise: "de-DE" looks for name_de_DE.ini, then name_de.ini.
+QString tipsSource(const QDir& source, const QString& name, const QStringList& languages)
+{
+    const QString base = name.chopped(4);  // ".ini"
+    for (const QString& language : languages) {
+        QString tag = QString(language).replace(u'-', u'_');
+        for (;;) {
+            QString candidate = source.filePath(base + u'_' + tag + QStringLiteral(".ini"));
+            if (QFileInfo::exists(candidate))
+                return candidate;
+            const qsizetype cut = tag.lastIndexOf(u'_');
+            if (cut < 0)
+                break;
+            tag.truncate(cut);
+        }
+    }
+    return source.filePath(name);
 }
 
 }  // namespace
 
-QStringList InstallDataFolder(const QString& sourceFolder, const QString& dataFolder)
+QStringList InstallDataFolder(const QString& sourceFolder, const QString& dataFolder, const QStringList& languages)
 {
     QStringList problems;
     if (!QDir().mkpath(dataFolder))
-        return {QStringLiteral("Unable to create %1").arg(dataFolder)};
+        return {QCoreApplication::translate("DataInstall", "Unable to create %1").arg(dataFolder)};
     const QDir source(sourceFolder);
     const QStringList files = source.entryList(QDir::Files, QDir::Name);
     if (files.isEmpty())
-        problems << QStringLiteral("No data files in %1").arg(sourceFolder);
+        problems << QCoreApplication::translate("DataInstall", "No data files in %1").arg(sourceFolder);
     for (const QString& name : files) {
-        const QString from = source.filePath(name);
+        if (isTranslatedTips(name))
+            continue;
+        const QString from = isTipsFile(name) ? tipsSource(source, name, languages) : source.filePath(name);
         const QString to = QDir(dataFolder).filePath(name);
         if (!QFileInfo::exists(to)) {
             if (const QString error = copyFile(from, to); !error.isEmpty())
@@ -85,7 +119,7 @@ QStringList InstallDataFolder(const QString& sourceFolder, const QString& dataFo
             else
                 QFile::setPermissions(to,
                     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-        } else if (name.endsWith(QStringLiteral("tips.ini"))) {
+        } else if (isTipsFile(name)) {
             if (const QString error = mergeTips(from, to); !error.isEmpty())
                 problems << error;
         }

@@ -1,11 +1,13 @@
 // strivo-setup: lays the Strivo folder into the user's Documents folder from
 // the installation's data, adding only what is missing.
 
+#include "app/Translations.h"
 #include "settings/DataFolder.h"
 #include "settings/DataInstall.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <QStandardPaths>
 
 #include <csignal>
@@ -16,17 +18,21 @@ int main(int argc, char* argv[])
     // A file size limit makes a copy fail with its reason, not end the run.
     std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
+    InstallTranslations(app);
     const QString dataFolder = DataFolderPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     if (dataFolder.isEmpty()) {
-        std::fputs("strivo-setup: the Documents folder cannot be determined\n", stderr);
+        std::fprintf(stderr, "strivo-setup: %s\n",
+            qPrintable(QCoreApplication::translate("strivo-setup", "the Documents folder cannot be determined")));
         return 1;
     }
     const QString source =
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/strivo/data"));
-    const QStringList problems = InstallDataFolder(source, dataFolder);
+    // The tips in the language the messages are in.
+    const QStringList problems = InstallDataFolder(source, dataFolder, QLocale().uiLanguages());
     for (const QString& problem : problems)
         std::fprintf(stderr, "strivo-setup: %s\n", qPrintable(problem));
     if (problems.isEmpty())
-        std::printf("Strivo's data folder is %s\n", qPrintable(dataFolder));
+        std::printf("%s\n",
+            qPrintable(QCoreApplication::translate("strivo-setup", "Strivo's data folder is %1").arg(dataFolder)));
     return problems.isEmpty() ? 0 : 1;
 }

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>DataInstall</name>
+    <message>
+        <source>Unable to create %1</source>
+        <translation>%1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>No data files in %1</source>
+        <translation>Keine Datendateien in %1</translation>
+    </message>
+</context>
+<context>
     <name>Desktop</name>
     <message>
         <source>Unable to open %1</source>
@@ -583,6 +594,11 @@ oder drücken einfach Strg+V.</translation>
         <source>Unable to write to %1</source>
         <translation>In %1 kann nicht geschrieben werden</translation>
     </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>label width x height in inches</comment>
+        <translation>%1 x %2 in</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -722,6 +738,17 @@ oder drücken einfach Strg+V.</translation>
     <message>
         <source>Tip %1 of %2</source>
         <translation>Tipp %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>strivo-setup</name>
+    <message>
+        <source>the Documents folder cannot be determined</source>
+        <translation>der Dokumentenordner kann nicht ermittelt werden</translation>
+    </message>
+    <message>
+        <source>Strivo&apos;s data folder is %1</source>
+        <translation>Der Datenordner von Strivo ist %1</translation>
     </message>
 </context>
 </TS>

@@ -8,11 +8,69 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 
+#include <linux/capability.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <memory>
+
+namespace {
+
+// strivo-setup as a user runs it: its home is home, its locale the one CTest
+// gives this test.
+struct SetupRun {
+    int exitCode = -1;
+    QStringList out;
+    QStringList err;
+};
+
+SetupRun runSetup(const QString& home)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    process.setProcessEnvironment(environment);
+    // Root's overrides of file permissions are out of the program's reach,
+    // so that a read-only folder refuses it as it refuses a user.
+    process.setChildProcessModifier([] {
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            prctl(PR_CAPBSET_DROP, capability, 0, 0, 0);
+    });
+    process.start(QStringLiteral(STRIVO_SETUP), QStringList());
+    SetupRun run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    run.err = QString::fromUtf8(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    return run;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Whether a child can be kept from root's overrides: a user's never had them.
+bool canDropFileOverrides()
+{
+    if (geteuid() != 0)
+        return true;
+    __user_cap_header_struct header {_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] {};
+    return syscall(SYS_capget, &header, data) == 0 && (data[0].effective & (1u << CAP_SETPCAP)) != 0;
+}
+
+}  // namespace
 
 // The windows in the language of the user's locale: German under
 // LANG=de_DE.UTF-8, the program's English under LANG=C. CTest runs this
@@ -32,6 +90,11 @@ private slots:
     void acceleratorsAreUniqueInEachWindow_data();
     void acceleratorsAreUniqueInEachWindow();
     void samplePageStaysEnglish();
+    void setupMessages_data();
+    void setupMessages();
+    void setupInstallsTheTipsInTheLanguage();
+    void setupKeepsTheUsersTips_data();
+    void setupKeepsTheUsersTips();
 
 private:
     QWidget* window(const QString& name)
@@ -109,6 +172,19 @@ void TestLanguage::captions_data()
                             << "PrintLabels"
                             << "&Print Labels"
                             << "Etiketten &drucken";
+    // Label sizes in inches: in German with the decimal comma and the unit.
+    QTest::addRow("label size") << "Form3"
+                                << "L1"
+                                << "1.75 x 0.50"
+                                << "1,75 x 0,50 in";
+    QTest::addRow("label size, three decimals") << "Form3"
+                                                << "L3"
+                                                << "2.625 x 1.00"
+                                                << "2,625 x 1,00 in";
+    QTest::addRow("label size, rounded") << "Form3"
+                                         << "L5"
+                                         << "4.00 x 1.33"
+                                         << "4,00 x 1,33 in";
     QTest::addRow("export") << "Convert2"
                             << "MakeGraphic"
                             << "&Save As"
@@ -205,6 +281,102 @@ void TestLanguage::samplePageStaysEnglish()
     for (const SampleRun& run : SamplePageLayout(content, 300, 300, 3000, heights))
         texts.append(run.text);
     QVERIFY2(texts.join(u'\n').contains(QStringLiteral("Bar code type: ")), qPrintable(texts.join(u'\n')));
+}
+
+void TestLanguage::setupMessages_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<int>("exitCode");
+    // Patterns that every line of the program's output matches, %1 standing
+    // for the data folder. The system's reason for a refused write comes from
+    // the C library, in whatever language it has for the locale.
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("deutsch");
+    QTest::addRow("no Documents folder") << "no documents" << 1
+                                         << "strivo-setup: the Documents folder cannot be determined"
+                                         << "strivo-setup: der Dokumentenordner kann nicht ermittelt werden";
+    QTest::addRow("read-only data folder") << "read-only" << 1 << "strivo-setup: Unable to write to %1[^/]+: .+"
+                                           << "strivo-setup: In %1[^/]+ kann nicht geschrieben werden: .+";
+    QTest::addRow("installed") << "fresh" << 0 << "Strivo's data folder is %1"
+                               << "Der Datenordner von Strivo ist %1";
+}
+
+// strivo-setup, a console program, speaks the windows' language: its
+// failures on standard error, its success on standard output.
+void TestLanguage::setupMessages()
+{
+    QFETCH(QString, situation);
+    QFETCH(int, exitCode);
+    QFETCH(QString, english);
+    QFETCH(QString, deutsch);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString dataFolder = home.filePath(QStringLiteral("Documents/Strivo/"));
+    if (situation == QLatin1String("no documents")) {
+        // A Documents folder past the system's path limit cannot hold the data folder.
+        QVERIFY(QDir().mkpath(home.filePath(QStringLiteral(".config"))));
+        QFile dirs(home.filePath(QStringLiteral(".config/user-dirs.dirs")));
+        QVERIFY(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_DOCUMENTS_DIR=\"/" + QByteArray(4100, 'd') + "\"\n");
+    } else if (situation == QLatin1String("read-only")) {
+        if (!canDropFileOverrides())
+            QSKIP("root whose file overrides cannot be dropped here");
+        QVERIFY(QDir().mkpath(dataFolder));
+        QVERIFY(QFile::setPermissions(dataFolder, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    const SetupRun run = runSetup(home.path());
+    QFile::setPermissions(dataFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(run.exitCode, exitCode);
+    const QStringList& lines = exitCode == 0 ? run.out : run.err;
+    QVERIFY2(
+        !lines.isEmpty() && (exitCode == 0 ? run.err : run.out).isEmpty(), qPrintable((run.out + run.err).join(u'\n')));
+    const QString expected =
+        (german() ? deutsch : english).replace(QStringLiteral("%1"), QRegularExpression::escape(dataFolder));
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(expected));
+    for (const QString& line : lines)
+        QVERIFY2(pattern.match(line).hasMatch(), qPrintable(line));
+}
+
+// The German tips go in under the English file's name, which the program reads.
+void TestLanguage::setupInstallsTheTipsInTheLanguage()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QCOMPARE(runSetup(home.path()).exitCode, 0);
+    const QDir data(home.filePath(QStringLiteral("Documents/Strivo")));
+    const QString shipped = german() ? QStringLiteral("strivotips_de.ini") : QStringLiteral("strivotips.ini");
+    const QByteArray expected = readAll(QStringLiteral(STRIVO_DATA_DIR "/") + shipped);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(readAll(data.filePath(QStringLiteral("strivotips.ini"))), expected);
+    QVERIFY(!data.entryList(QDir::Files).contains(QStringLiteral("strivotips_de.ini")));
+}
+
+void TestLanguage::setupKeepsTheUsersTips_data()
+{
+    QTest::addColumn<QString>("shipped");
+    QTest::addRow("English tips") << "strivotips.ini";
+    QTest::addRow("German tips") << "strivotips_de.ini";
+}
+
+// A tips file the user has, in either language, with a place in the tips and
+// settings of the user's own, stays as it is whatever the locale.
+void TestLanguage::setupKeepsTheUsersTips()
+{
+    QFETCH(QString, shipped);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QDir data(home.filePath(QStringLiteral("Documents/Strivo")));
+    QVERIFY(data.mkpath(QStringLiteral(".")));
+    QByteArray users = readAll(QStringLiteral(STRIVO_DATA_DIR "/") + shipped);
+    QVERIFY(!users.isEmpty());
+    users.replace("Position=0", "Position=7");
+    users += "\n[Settings]\nCount=4\nData=12345678\n";
+    QFile file(data.filePath(QStringLiteral("strivotips.ini")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(users) == users.size());
+    file.close();
+    QCOMPARE(runSetup(home.path()).exitCode, 0);
+    QCOMPARE(readAll(file.fileName()), users);
+    QVERIFY(!data.entryList(QDir::Files).contains(QStringLiteral("strivotips_de.ini")));
 }
 
 QTEST_MAIN(TestLanguage)

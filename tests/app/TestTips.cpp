@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <memory>
@@ -32,6 +34,9 @@ private slots:
     void reopeningShowsTheNextTip();
     void tipsButtonAndCheckBox();
     void shippedTipsAreComplete();
+    void germanTipsMatchTheEnglish();
+    void shippedTipsFitTheirBox_data();
+    void shippedTipsFitTheirBox();
 
 private:
     // Tips "0" to count-1 and the TipoftheDay keys given.
@@ -208,6 +213,55 @@ void TestTips::shippedTipsAreComplete()
         QVERIFY2(text != "XXXX" && text.size() < IniFile::kMaxValueLength, qPrintable(QString::number(i)));
     }
     QCOMPARE(shipped.keys("Tips").size(), maximum + 1);
+}
+
+// The German file tells the same tips under the same keys, every one of them
+// translated, read back as the UTF-8 it is written in.
+void TestTips::germanTipsMatchTheEnglish()
+{
+    const IniFile english(QStringLiteral(STRIVO_DATA_DIR "/strivotips.ini"));
+    const IniFile german(QStringLiteral(STRIVO_DATA_DIR "/strivotips_de.ini"));
+    QVERIFY(german.readError().isEmpty());
+    QCOMPARE(german.encoding(), IniFile::Encoding::Utf8);
+    QCOMPARE(german.keys("TipoftheDay"), english.keys("TipoftheDay"));
+    for (const QString& key : english.keys("TipoftheDay"))
+        QCOMPARE(german.readString("TipoftheDay", key, {}), english.readString("TipoftheDay", key, {}));
+    QCOMPARE(german.keys("Tips"), english.keys("Tips"));
+    QVERIFY(!german.sectionExists("Settings"));
+    for (const QString& key : english.keys("Tips")) {
+        const QString text = german.readString("Tips", key, {});
+        QVERIFY2(!text.isEmpty() && text != english.readString("Tips", key, {}), qPrintable(key));
+    }
+    QVERIFY(german.readString("Tips", "2", {}).contains(QStringLiteral("„Optionale Prüfziffer?“")));
+}
+
+void TestTips::shippedTipsFitTheirBox_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addRow("English") << "strivotips.ini";
+    QTest::addRow("German") << "strivotips_de.ini";
+}
+
+// The tip's box has no scroll bars: a tip longer than it would be cut off.
+void TestTips::shippedTipsFitTheirBox()
+{
+    QFETCH(QString, file);
+    const IniFile shipped(QStringLiteral(STRIVO_DATA_DIR "/") + file);
+    QVERIFY(!shipped.keys("Tips").isEmpty());
+    tip->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tip));
+    const int room = tip->Memo1->viewport()->height() - 2 * int(tip->Memo1->document()->documentMargin());
+    const int lineHeight = QFontMetrics(tip->Memo1->font()).lineSpacing();
+    QStringList tooLong;
+    for (const QString& key : shipped.keys("Tips")) {
+        tip->Memo1->setPlainText(shipped.readString("Tips", key, {}));
+        QCoreApplication::processEvents();
+        const int lines = tip->Memo1->document()->firstBlock().layout()->lineCount();
+        if (lines * lineHeight > room)
+            tooLong << QStringLiteral("tip %1: %2 lines").arg(key).arg(lines);
+    }
+    QVERIFY2(tooLong.isEmpty(), qPrintable(tooLong.join(QStringLiteral(", "))));
+    tip->hide();
 }
 
 QTEST_MAIN(TestTips)

@@ -393,3 +393,48 @@ TEST(DataInstall, FullDiskLeavesNoHalfFile)
 }
 
 }  // namespace
+
+namespace {
+
+struct TipsLanguageCase {
+    const char* name;
+    QStringList languages;  // as QLocale::uiLanguages gives them
+    const char* tip;  // the tip installed
+};
+
+void PrintTo(const TipsLanguageCase& c, std::ostream* os) { *os << c.name; }
+
+class DataInstallLanguageTest : public testing::TestWithParam<TipsLanguageCase> { };
+
+// The tips in the first of the user's languages that the installation has
+// them in, under the one name the program reads; never a second tips file.
+TEST_P(DataInstallLanguageTest, InstallsTheTipsInTheUsersLanguage)
+{
+    const TipsLanguageCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString source = dir.filePath("share");
+    const QString target = dir.filePath("Documents/Strivo");
+    QDir().mkpath(source);
+    writeAll(source + "/strivotips.ini", "[TipoftheDay]\nMaximum=0\n[Tips]\n0=Make\n");
+    writeAll(source + "/strivotips_de.ini", "[TipoftheDay]\nMaximum=0\n[Tips]\n0=Erstellen\n");
+    writeAll(source + "/strivotips_pt_BR.ini", "[TipoftheDay]\nMaximum=0\n[Tips]\n0=Criar\n");
+    writeAll(source + "/5160.rtf", "{\\rtf1 shipped}");
+
+    EXPECT_EQ(InstallDataFolder(source, target, c.languages), QStringList());
+    EXPECT_EQ(QDir(target).entryList(QDir::Files), (QStringList {"5160.rtf", "strivotips.ini"}));
+    EXPECT_EQ(IniFile(target + "/strivotips.ini").readString("Tips", "0", {}), QString::fromUtf8(c.tip));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DataInstallLanguageTest,
+    testing::Values(TipsLanguageCase {"none", {}, "Make"}, TipsLanguageCase {"C", {"C"}, "Make"},
+        TipsLanguageCase {"english", {"en-US", "en"}, "Make"},
+        TipsLanguageCase {"german", {"de-DE", "de"}, "Erstellen"},
+        // A country of its own falls back to the language's tips.
+        TipsLanguageCase {"austrian", {"de-AT"}, "Erstellen"},
+        TipsLanguageCase {"with_script", {"de-Latn-CH"}, "Erstellen"},
+        TipsLanguageCase {"country_file", {"pt-BR"}, "Criar"}, TipsLanguageCase {"other_country", {"pt-PT"}, "Make"},
+        // The user's first language without tips gives way to the next.
+        TipsLanguageCase {"french_then_german", {"fr-FR", "de-DE"}, "Erstellen"}),
+    [](const testing::TestParamInfo<TipsLanguageCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
