@@ -4,6 +4,13 @@ include(GNUInstallDirs)
 install(TARGETS strivo strivo-encode strivo-render strivo-setup RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(PROGRAMS data/desktop/strivo-launch DESTINATION ${CMAKE_INSTALL_BINDIR})
 
+# The encoder's C library, its header and pkg-config file (a component of its
+# own, so that a test can install it alone).
+install(TARGETS strivo_encode_c COMPONENT strivo_encode
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(FILES ${CMAKE_BINARY_DIR}/capi/strivo-encode.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+        COMPONENT strivo_encode)
+
 # Fonts where fontconfig finds them for every program (the program loads
 # them from there too).
 install(DIRECTORY ${STRIVO_FONT_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/fonts/truetype/strivo
@@ -57,6 +64,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fontconfig, xdg-utils")
 # The Wayland plugin lets the windows run natively on a Wayland desktop, and
 # Qt's own translations put its standard buttons into the user's language.
