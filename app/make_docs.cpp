@@ -46,6 +46,7 @@ const char* const kPages[][2] = {
     {"sample.html", "The sample page"},
     {"export.html", "Exporting an image"},
     {"labels.html", "Label sheets"},
+    {"spreadsheet.html", "Barcodes in a spreadsheet"},
     {"tips.html", "Tip of the Day"},
     {"about.html", "About and Update"},
     {"commandline.html", "The command strivo-encode"},

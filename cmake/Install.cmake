@@ -4,6 +4,17 @@ include(GNUInstallDirs)
 install(TARGETS strivo strivo-encode strivo-render strivo-setup RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(PROGRAMS data/desktop/strivo-launch DESTINATION ${CMAKE_INSTALL_BINDIR})
 
+# The encoder's C library, its header and pkg-config file, and the Calc
+# functions unpacked where LibreOffice takes the system's extensions from
+# (Debian's LibreOffice registers them for every user when a package adds one
+# there); a component of their own, so that tests can install them alone.
+install(TARGETS strivo_encode_c COMPONENT strivo_encode
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(FILES ${CMAKE_BINARY_DIR}/capi/strivo-encode.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+        COMPONENT strivo_encode)
+install(DIRECTORY ${STRIVO_OXT_INSTALLED_DIR}/ DESTINATION lib/libreoffice/share/extensions/strivo
+        COMPONENT strivo_encode)
+
 # Fonts where fontconfig finds them for every program (the program loads
 # them from there too).
 install(DIRECTORY ${STRIVO_FONT_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/fonts/truetype/strivo
@@ -57,10 +68,16 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+# dpkg runs ldconfig for the shared library once, after all packages are in.
+file(WRITE ${CMAKE_BINARY_DIR}/debian/triggers "activate-noawait ldconfig\n")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/debian/triggers)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fontconfig, xdg-utils")
 # The Wayland plugin lets the windows run natively on a Wayland desktop, and
-# Qt's own translations put its standard buttons into the user's language.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libreoffice-writer, xchm, qt6-wayland, qt6-translations-l10n")
+# Qt's own translations put its standard buttons into the user's language;
+# Calc and its Python bridge run the spreadsheet functions.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "libreoffice-writer, libreoffice-calc, python3-uno, xchm, qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.strivo.example/")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

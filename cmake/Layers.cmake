@@ -24,6 +24,7 @@ endfunction()
 # nothing, Qt least of all: the command line and the fonts' tests use it bare.
 set(strivo_layers
   "encoding = "
+  "strivo_encode_c = encoding strivo_version"
   "platform = strivo_version Qt6::Widgets Qt6::PrintSupport"
   "settings = Qt6::Core"
   "translations = Qt6::Core"

@@ -12,15 +12,19 @@ packages=(
   python3-fonttools fonts-ocr-b
   fp-utils
   qt6-l10n-tools qt6-translations-l10n qt6-wayland
+  # unoidl-write, which compiles the interface of the Calc functions
+  libreoffice-dev
 )
 
-# What only the tests need: real barcode readers, PDF tools and a word processor.
+# What only the tests need: real barcode readers, PDF tools, a word processor
+# and a spreadsheet with its Python bridge.
 # The word processor is the one scripts/run installs: its -nogui build conflicts
 # with it, and asking for that would take the user's Writer away.
 test_packages=(
   libgtest-dev libzxing-dev libzbar-dev zbar-tools poppler-utils libreoffice-writer librsvg2-bin ghostscript
   xvfb xauth xdotool xclip imagemagick x11-utils openbox wmctrl man-db
   weston libxml2-utils w3c-sgml-lib qpdf
+  libreoffice-calc python3-uno
 )
 
 install_missing() {

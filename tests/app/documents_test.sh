@@ -12,7 +12,7 @@ pages=$(pdfinfo "$pdf" | awk '/^Pages:/ { print $2 }')
 text=$(pdftotext "$pdf" - | tr -s " \n" "  ")  # captions may wrap
 for caption in "Make a Strivo" "Clip Board Warning" "Tip of the Day" "About" "Label Printing" \
                "Convert to bmp, gif, jpg, or png" "Update" "Fill every label with this bar code" \
-               "--labels 5160 --sheet cartons.pdf"; do
+               "--labels 5160 --sheet cartons.pdf" "STRIVOFONT(kind; height; bearer)"; do
   grep -qF -- "$caption" <<<"$text" || { echo "the manual does not name '$caption'"; exit 1; }
 done
 for p in $(seq 1 "$pages"); do
@@ -21,7 +21,8 @@ done
 images=$(pdfimages -list "$pdf" | awk 'NR > 2' | wc -l)
 [ "$images" -ge 8 ] || { echo "only $images pictures in the manual"; exit 1; }
 listing=$(chmls list "$chm")
-for page in index main barcodes copy sample export labels tips about commandline settings troubleshooting; do
+for page in index main barcodes copy sample export labels spreadsheet tips about commandline settings \
+            troubleshooting; do
   grep -q "/$page.html" <<<"$listing" || { echo "the help file lacks $page.html"; exit 1; }
 done
 for picture in main warning tip about labels export update sheet; do

@@ -1,0 +1,396 @@
+#!/usr/bin/python3
+"""The Calc functions of strivo.oxt in a real LibreOffice without a window.
+
+The extension is added to a profile in this test's own home (with unopkg,
+or as root, where unopkg refuses, through the office's extension manager
+as scripts/run does), the barcode fonts go into the home's font folder, and
+a second start of the office evaluates the functions: every cell against
+strivo-encode itself, bad input as cell errors, and a sheet of ITF-14 codes
+printed to PDF that zbar must read back code for code.
+
+The extension as installed, unpacked beside the library and a copy of
+strivo-encode in a scratch prefix, is then started as the system's own.
+
+usage: calc_functions_test.py OFFICE_SOURCE_DIR STRIVO_OXT STRIVO_ENCODE LIBRARY FONT_DIR EXAMPLE_SHEET
+                              CMAKE BUILD_DIR
+"""
+import glob
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+OFFICE_SOURCE, OXT, ENCODE, LIBRARY, FONTS, EXAMPLE, CMAKE, BUILD = sys.argv[1:9]
+sys.path.insert(0, OFFICE_SOURCE)
+import strivo_office  # noqa: E402
+
+IDENTIFIER = "example.strivo.calc"
+WORK = tempfile.mkdtemp(prefix="strivo-calc-")
+PROFILE = os.path.join(WORK, "profile")
+
+# Codes for STRIVO and STRIVOERROR: the encoder's worked examples, its
+# seams and every refusal, each under every kind, check digit and bearer.
+CODES = ["1234567890", "12-34 56", "123456789", "0", "99", "00899099", "1234567890128", "12345678901286",
+         "12345678901287", "4006381333931", "", "abc", "- -", "123", "12", "123456789012", "123456789012345",
+         "1061414100041", "9" * 40]
+KINDS = ["standard", "human", "itf14"]
+# GTINs for GTIN14: a GTIN-13, GTIN-12 and GTIN-8 with right check digits,
+# then a wrong one and lengths that are no GTIN.
+GTINS = ["4006381333931", "036000291452", "96385074", "4006381333932", "123", "40063813339318", ""]
+
+
+def strivo_encode(*arguments):
+    """strivo-encode's line of output, or None and its error text."""
+    run = subprocess.run([ENCODE, *arguments], capture_output=True, text=True)
+    if run.returncode == 0:
+        return run.stdout.rstrip("\n"), ""
+    prefix = "strivo-encode: "
+    assert run.returncode == 1 and run.stderr.startswith(prefix), (arguments, run.returncode, run.stderr)
+    return None, run.stderr[len(prefix):].rstrip("\n")
+
+
+def quoted(text):
+    return '"' + text.replace('"', '""') + '"'
+
+
+def boolean(flag):
+    return "TRUE()" if flag else "FALSE()"
+
+
+def add_extension():
+    if os.geteuid() != 0:
+        subprocess.run(["unopkg", "add", "--suppress-license", "-env:UserInstallation=file://" + PROFILE, OXT],
+                       check=True, capture_output=True)
+    else:
+        with strivo_office.Office(PROFILE) as office:
+            office.add_extension(OXT)
+
+
+def remove_extension():
+    if os.geteuid() != 0:
+        subprocess.run(["unopkg", "remove", "-env:UserInstallation=file://" + PROFILE, IDENTIFIER], check=True,
+                       capture_output=True)
+    else:
+        with strivo_office.Office(PROFILE) as office:
+            office.remove_extension(IDENTIFIER)
+
+
+def install_fonts():
+    """The barcode fonts where a user's own fonts go, for the office to find."""
+    data = os.environ.get("XDG_DATA_HOME", os.path.expanduser("~/.local/share"))
+    folder = os.path.join(data, "fonts", "strivo")
+    os.makedirs(folder, exist_ok=True)
+    for font in glob.glob(os.path.join(FONTS, "*.ttf")):
+        shutil.copy(font, folder)
+    subprocess.run(["fc-cache", "-f", folder], check=True)
+
+
+def loaded_libraries(office):
+    """The encoder libraries the office's processes have loaded."""
+    found = set()
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open("/proc/%s/cmdline" % pid, "rb") as cmdline:
+                if office.pipe.encode() not in cmdline.read():
+                    continue
+            with open("/proc/%s/maps" % pid) as maps:
+                found |= {line.split(None, 5)[-1].strip() for line in maps if "libstrivo-encode" in line}
+        except OSError:
+            continue  # ended meanwhile
+    return found
+
+
+class Sheet:
+    """A sheet of a hidden spreadsheet: codes in column A, formulas in B.
+    A new sheet by that name, or the document's first."""
+
+    def __init__(self, document, name=None):
+        if name:
+            document.Sheets.insertNewByName(name, document.Sheets.Count)
+        self.document = document
+        self.sheet = document.Sheets.getByName(name) if name else document.Sheets.getByIndex(0)
+        self.rows = 0
+
+    def add(self, formula, code=None):
+        """A row; $A in the formula is its code cell. Returns the row."""
+        row = self.rows
+        self.rows += 1
+        if isinstance(code, str):
+            self.sheet.getCellByPosition(0, row).setString(code)
+        elif code is not None:
+            self.sheet.getCellByPosition(0, row).setValue(float(code))
+        self.sheet.getCellByPosition(1, row).setFormula(formula.replace("$A", "A%d" % (row + 1)))
+        return row
+
+    def results(self):
+        """Each row's (error code, text), once the document is calculated."""
+        self.document.calculateAll()
+        cells = [self.sheet.getCellByPosition(1, row) for row in range(self.rows)]
+        return [(cell.getError(), cell.getString()) for cell in cells]
+
+
+class CalcFunctions(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        install_fonts()
+        add_extension()
+        cls.office = strivo_office.Office(PROFILE).__enter__()
+        cls.document = cls.office.new_spreadsheet()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.document.close(True)
+        cls.office.__exit__(None, None, None)
+
+    def check_rows(self, sheet, expectations):
+        """expectations: per row, a name and the text the cell must show, or
+        None for a cell error."""
+        for (name, expected), (error, text) in zip(expectations, sheet.results()):
+            with self.subTest(name):
+                if expected is None:
+                    self.assertNotEqual(error, 0, "a cell error, not %r" % text)
+                else:
+                    self.assertEqual((error, text), (0, expected))
+
+    def test_strivo_agrees_with_strivo_encode(self):
+        sheet = Sheet(self.document, "strivo")
+        expectations = []
+        for code in CODES:
+            for kind in KINDS:
+                for checksum in (False, True):
+                    for bearer in (False, True):
+                        options = ["--type", kind] + ["--checksum"] * checksum + ["--bearer"] * bearer
+                        expected, _ = strivo_encode(*options, "--", code)
+                        sheet.add("=STRIVO($A;%s;%s;%s)" % (quoted(kind), boolean(checksum), boolean(bearer)), code)
+                        expectations.append(("STRIVO(%r %s)" % (code, " ".join(options)), expected))
+        self.check_rows(sheet, expectations)
+
+    def test_strivoerror_is_the_encoders_message(self):
+        sheet = Sheet(self.document, "strivoerror")
+        expectations = []
+        for code in CODES:
+            for kind in KINDS:
+                for checksum in (False, True):
+                    options = ["--type", kind] + ["--checksum"] * checksum
+                    _, message = strivo_encode(*options, "--", code)
+                    sheet.add("=STRIVOERROR($A;%s;%s)" % (quoted(kind), boolean(checksum)), code)
+                    expectations.append(("STRIVOERROR(%r %s)" % (code, " ".join(options)), message))
+        self.check_rows(sheet, expectations)
+
+    def test_strivofont_agrees_with_strivo_encode(self):
+        sheet = Sheet(self.document, "strivofont")
+        expectations = []
+        for kind in KINDS:
+            for height in "bcdefBF":
+                for bearer in (False, True):
+                    options = ["--type", kind, "--height", height] + ["--bearer"] * bearer
+                    expected, _ = strivo_encode("--family", *options)
+                    sheet.add("=STRIVOFONT(%s;%s;%s)" % (quoted(kind), quoted(height), boolean(bearer)))
+                    expectations.append(("STRIVOFONT %s" % " ".join(options), expected))
+        # Left out, the options are those of strivo-encode's defaults.
+        for formula, options in (("=STRIVOFONT()", []), ('=STRIVOFONT("human")', ["--type", "human"]),
+                                 ('=STRIVOFONT(;"b")', ["--height", "b"]), ("=STRIVOFONT(;;TRUE())", ["--bearer"])):
+            sheet.add(formula)
+            expectations.append((formula, strivo_encode("--family", *options)[0]))
+        self.check_rows(sheet, expectations)
+
+    def test_gtin14_agrees_with_strivo_encode(self):
+        sheet = Sheet(self.document, "gtin14")
+        expectations = []
+        for gtin in GTINS:
+            for indicator in (1, 5, 9):
+                expected, _ = strivo_encode("--type", "itf14", "--indicator", str(indicator), "--digits", "--", gtin)
+                sheet.add("=GTIN14($A;%d)" % indicator, gtin)
+                expectations.append(("GTIN14(%r;%d)" % (gtin, indicator), expected))
+        sheet.add('=GTIN14($A;"3")', "4006381333931")
+        expectations.append(("indicator as text", strivo_encode("--type", "itf14", "--indicator", "3", "--digits",
+                                                                "4006381333931")[0]))
+        self.check_rows(sheet, expectations)
+
+    def test_number_cells_keep_every_digit(self):
+        sheet = Sheet(self.document, "numbers")
+        rows = [('=STRIVO($A;"itf14")', 12345678901231, ["--type", "itf14", "12345678901231"]),
+                ('=STRIVO($A;"itf14";;TRUE())', 1234567890128, ["--type", "itf14", "--bearer", "1234567890128"]),
+                ("=STRIVO($A;;TRUE())", 100000000000001, ["--checksum", "100000000000001"]),
+                ('=STRIVO($A;"human")', 99, ["--type", "human", "99"]),
+                ("=STRIVOERROR($A)", 123, None),
+                ("=GTIN14($A;1)", 4006381333931, ["--type", "itf14", "--indicator", "1", "--digits", "4006381333931"])]
+        expectations = []
+        for formula, number, options in rows:
+            sheet.add(formula, number)
+            expected = strivo_encode(*options)[0] if options else strivo_encode("123")[1]
+            expectations.append(("%s with %d" % (formula, number), expected))
+        self.check_rows(sheet, expectations)
+
+    def test_bad_input_is_a_cell_error(self):
+        sheet = Sheet(self.document, "errors")
+        rows = [
+            # Input the encoder refuses.
+            ("=STRIVO($A)", "123"), ('=STRIVO($A;"itf14")', "12345678901287"), ("=STRIVO($A;;TRUE())", "12"),
+            ('=GTIN14($A;1)', "4006381333932"),
+            # An empty cell comes as the number 0, which with a check digit
+            # would make the barcode of 00; 0 is no code.
+            ("=STRIVO($A;;TRUE())", None), ("=STRIVO($A;;TRUE())", 0), ("=GTIN14($A;1)", None),
+            # Numbers that are no whole code of at most 15 digits (the
+            # encoder would take the digits of each).
+            ("=STRIVO($A;;TRUE())", 1.5), ("=STRIVO($A)", 1234567890123456), ("=STRIVO($A;;TRUE())", 1e300),
+            # Arguments out of range.
+            ('=STRIVO($A;"itf-14")', "1234567890128"), ('=STRIVO($A;2)', "1234567890"),
+            ('=STRIVO($A;;"TRUE")', "123"), ('=STRIVO($A;;;"yes")', "12"), ("=STRIVO(A1:A2)", None),
+            ('=STRIVOFONT("x")', None), ('=STRIVOFONT(;"a")', None), ('=STRIVOFONT(;"g")', None),
+            ('=STRIVOFONT(;"dd")', None), ("=STRIVOFONT(;4)", None), ('=STRIVOFONT(;;"no")', None),
+            ("=GTIN14($A)", "4006381333931"), ("=GTIN14($A;0)", "4006381333931"), ("=GTIN14($A;10)", "4006381333931"),
+            ("=GTIN14($A;1.5)", "4006381333931"), ('=GTIN14($A;"12")', "4006381333931"),
+            ('=GTIN14($A;"a")', "4006381333931"), ('=STRIVOERROR($A;"code39")', "12"),
+        ]
+        for formula, code in rows:
+            sheet.add(formula, code)
+        self.check_rows(sheet, [("%s with %r" % row, None) for row in rows])
+
+    def test_itf14_sheet_printed_to_pdf_scans(self):
+        codes = ["2400638133393", "15012345678907", "38901234567891", "1061414199999"]
+        document = self.office.new_spreadsheet()
+        self.addCleanup(document.close, True)
+        sheet = Sheet(document)
+        family_row = sheet.add('=STRIVOFONT("itf14";"d")')
+        rows = [sheet.add('=STRIVO($A;"itf14";;TRUE())', code) for code in codes]
+        results = sheet.results()
+        self.assertEqual(results[family_row], (0, "Strivo ITF14 d"))
+        for row in rows:
+            self.assertEqual(results[row][0], 0, codes[row - 1])
+            cell = sheet.sheet.getCellByPosition(1, row)
+            cell.CharFontName = results[family_row][1]
+            cell.CharHeight = 24
+            # Calc sizes rows for text, not for the barcode fonts' tall
+            # bars: the manual has the user make them 3 times the point
+            # size for ITF-14 at height d.
+            sheet.sheet.Rows.getByIndex(row).Height = round(3 * 24 / 72 * 2540)
+        sheet.sheet.Columns.getByIndex(1).OptimalWidth = True
+        pdf = os.path.join(WORK, "cartons.pdf")
+        document.storeToURL("file://" + pdf, strivo_office.property_values(FilterName="calc_pdf_Export"))
+        self.assertEqual(sorted(scan(pdf, WORK)), sorted(expected_digits(codes)))
+
+
+    def test_example_sheet_recalculates_and_scans(self):
+        # A copy: the office leaves a lock file beside what it opens, and the
+        # build's data folder goes into the users' Documents.
+        copy = shutil.copy(EXAMPLE, WORK)
+        document = self.office.desktop.loadComponentFromURL(
+            "file://" + copy, "_blank", 0, strivo_office.property_values(Hidden=True))
+        self.addCleanup(document.close, True)
+        sheet = document.Sheets.getByIndex(0)
+        document.calculateAll()
+        family = sheet.getCellRangeByName("G2")
+        self.assertEqual((family.getError(), family.getString()), (0, "Strivo ITF14 d"))
+        codes = []
+        row = 1
+        while sheet.getCellByPosition(1, row).getString():
+            gtin, digits, barcode, problem = (sheet.getCellByPosition(column, row) for column in range(1, 5))
+            with self.subTest(gtin.getString()):
+                self.assertEqual([cell.getError() for cell in (digits, barcode, problem)], [0, 0, 0])
+                self.assertEqual(digits.getString(), strivo_encode("--type", "itf14", "--indicator", "1", "--digits",
+                                                                   gtin.getString())[0])
+                self.assertEqual(barcode.getString(), strivo_encode("--type", "itf14", "--bearer",
+                                                                    digits.getString())[0])
+                self.assertEqual(barcode.CharFontName, family.getString())
+                self.assertEqual(problem.getString(), "")
+            codes.append(digits.getString())
+            row += 1
+        self.assertEqual(len(codes), 5)
+        pdf = os.path.join(WORK, "example.pdf")
+        document.storeToURL("file://" + pdf, strivo_office.property_values(FilterName="calc_pdf_Export"))
+        self.assertEqual(sorted(scan(pdf, WORK)), sorted(codes))
+
+
+    def test_function_wizard_describes_every_argument(self):
+        service = "com.sun.star.sheet.FunctionDescriptions"
+        listed = self.office.context.ServiceManager.createInstanceWithContext(service, self.office.context)
+        functions = {}
+        for index in range(listed.Count):
+            function = {p.Name: p.Value for p in listed.getByIndex(index)}
+            functions[function["Name"]] = function
+        add_in = strivo_office.uno.getConstantByName("com.sun.star.sheet.FunctionCategory.ADDIN")
+        for name, arguments in (("STRIVO", ["Code", "Kind", "Checksum", "Bearer"]),
+                                ("STRIVOFONT", ["Kind", "Height", "Bearer"]), ("GTIN14", ["GTIN", "Indicator"]),
+                                ("STRIVOERROR", ["Code", "Kind", "Checksum"])):
+            with self.subTest(name):
+                self.assertIn(name, functions)
+                function = functions[name]
+                self.assertEqual(function["Category"], add_in)
+                self.assertTrue(function["Description"])
+                self.assertEqual([a.Name for a in function["Arguments"]], arguments)
+                self.assertTrue(all(a.Description for a in function["Arguments"]))
+
+    def test_the_builds_library_does_the_work(self):
+        sheet = Sheet(self.document, "library")
+        sheet.add('=STRIVO("12")')
+        self.assertEqual(sheet.results(), [(0, "{-}")])
+        self.assertEqual(loaded_libraries(self.office), {os.path.realpath(LIBRARY)})
+
+
+def expected_digits(codes):
+    return [strivo_encode("--type", "itf14", "--digits", code)[0] for code in codes]
+
+
+def scan(pdf, folder):
+    """The I 2/5 symbols zbar reads on the PDF's pages at 300 dpi."""
+    prefix = os.path.join(folder, os.path.basename(pdf) + "-page")
+    subprocess.run(["pdftoppm", "-r", "300", "-gray", "-png", pdf, prefix], check=True)
+    found = []
+    for page in sorted(glob.glob(prefix + "*.png")):
+        run = subprocess.run(["zbarimg", "-q", "--raw", "-Sdisable", "-Si25.enable", page], capture_output=True,
+                             text=True)
+        found += run.stdout.split()
+    return found
+
+
+class RemovedExtension(unittest.TestCase):
+    def test_removed_functions_are_unknown(self):
+        remove_extension()
+        with strivo_office.Office(PROFILE) as office:
+            self.assertNotIn(IDENTIFIER, office.user_extensions())
+            document = office.new_spreadsheet()
+            sheet = Sheet(document, "gone")
+            sheet.add('=STRIVO("12")')
+            error, text = sheet.results()[0]
+            document.close(True)
+        self.assertNotEqual(error, 0, text)
+
+
+class InstalledExtension(unittest.TestCase):
+    def test_system_extension_loads_the_library_beside_the_program(self):
+        """As the package lays it out: the extension where LibreOffice keeps
+        the system's, the library in lib/ beside bin/strivo-encode."""
+        prefix = os.path.join(WORK, "usr")
+        subprocess.run([CMAKE, "--install", BUILD, "--component", "strivo_encode", "--prefix", prefix], check=True,
+                       capture_output=True)
+        os.makedirs(os.path.join(prefix, "bin"))
+        shutil.copy(ENCODE, os.path.join(prefix, "bin"))
+        extensions = os.path.join(prefix, "lib", "libreoffice", "share", "extensions")
+        path = os.environ["PATH"]
+        os.environ["PATH"] = os.path.join(prefix, "bin") + os.pathsep + path
+        try:
+            with strivo_office.Office(os.path.join(WORK, "system-profile"),
+                                      ["-env:BUNDLED_EXTENSIONS=file://" + extensions]) as office:
+                document = office.new_spreadsheet()
+                sheet = Sheet(document)
+                sheet.add('=STRIVO($A;"itf14";;TRUE())', "4006381333931")
+                sheet.add('=STRIVOFONT("human";"f";TRUE())')
+                results = sheet.results()
+                libraries = loaded_libraries(office)
+                document.close(True)
+        finally:
+            os.environ["PATH"] = path
+        self.assertEqual(results, [(0, strivo_encode("--type", "itf14", "--bearer", "4006381333931")[0]),
+                                   (0, "Strivo Bearer 25i f HR")])
+        installed = glob.glob(os.path.join(prefix, "lib*", "**", "libstrivo-encode.so.*.*"), recursive=True)
+        self.assertEqual(libraries, {os.path.realpath(p) for p in installed})
+
+
+if __name__ == "__main__":
+    try:
+        unittest.main(argv=sys.argv[:1], verbosity=2)
+    finally:
+        shutil.rmtree(WORK, ignore_errors=True)
