@@ -30,6 +30,8 @@ set(strivo_layers
   "image_formats = "
   "output_core = image_formats encoding ZLIB::ZLIB"
   "output = settings platform encoding label_templates image_formats output_core Qt6::Widgets Qt6::PrintSupport GIF::GIF ZLIB::ZLIB Fontconfig::Fontconfig"
+  "verify = encoding ZLIB::ZLIB"
+  "verify_image = verify Qt6::Gui"
   "info = settings platform encoding Qt6::Widgets"
   "encode_command = encoding label_templates image_formats output_core strivo_version Threads::Threads"
   "strivo_app = output info settings encoding platform Qt6::Widgets")
