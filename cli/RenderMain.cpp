@@ -4,12 +4,14 @@
 #include "cli/EncodeRequest.h"
 #include "cli/ExportJobs.h"
 #include "cli/LabelSheets.h"
+#include "cli/VerifyCommand.h"
 #include "encoding/FontSelection.h"
 #include "output/AtomicFileWriter.h"
 #include "output/BarcodeFonts.h"
 #include "output/BarcodeImage.h"
 #include "output/BarcodeVector.h"
 #include "output/SamplePage.h"
+#include "verify/ImageGrade.h"
 
 #include <QGuiApplication>
 #include <QPageSize>
@@ -101,8 +103,15 @@ int makeImages(const Request& request)
     if (!CollectExportJobs(request, stdin, stderr, jobs, errors))
         return 1;
     FileMaker maker(request);
-    return MakeExportFiles(
-        jobs, std::move(errors), stderr, [&](const ExportJob& job) { return maker.make(job).toStdString(); });
+    // --verify-after grades each file as written, read back as any reader would.
+    std::vector<GradedFile> grades(request.verify.after ? jobs.size() : 0);
+    const int status = MakeExportFiles(jobs, std::move(errors), stderr, [&](const ExportJob& job) {
+        std::string error = maker.make(job).toStdString();
+        if (error.empty() && request.verify.after)
+            grades[std::size_t(&job - jobs.data())] = GradeWrittenFile(request, job.path, LoadGreyImage(job.path));
+        return error;
+    });
+    return request.verify.after ? status | PrintGradedFiles(request, grades, stdout, stderr) : status;
 }
 
 // Qt's own remarks (XDG_RUNTIME_DIR not set under cron or ssh, an image
@@ -127,8 +136,8 @@ int main(int argc, char* argv[])
     if (!parsed.request)
         return parsed.exitCode;
     const Request& request = *parsed.request;
-    if (!request.sample && !request.exportPattern && !request.labels) {
-        std::fputs("strivo-render: run by strivo-encode --sample, --export or --labels\n", stderr);
+    if (!request.sample && !request.exportPattern && !request.labels && !request.verify.image) {
+        std::fputs("strivo-render: run by strivo-encode --sample, --export, --labels or --verify\n", stderr);
         return 2;
     }
     // Images of a batch come and go by the thousand: keep their memory in the
@@ -138,6 +147,8 @@ int main(int argc, char* argv[])
     // A command-line tool: no display needed, none used.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (request.verify.image)
+        return VerifyImageFile(request, LoadGreyImage, stdout, stderr).value_or(1);
     // Each family is loaded when first used: an export needs one of them.
     loadBarcodeFontsWhenUsed();
     try {

@@ -33,7 +33,7 @@ set(strivo_layers
   "verify = encoding ZLIB::ZLIB"
   "verify_image = verify Qt6::Gui"
   "info = settings platform encoding Qt6::Widgets"
-  "encode_command = encoding label_templates image_formats output_core strivo_version Threads::Threads"
+  "encode_command = encoding label_templates image_formats output_core verify strivo_version Threads::Threads"
   "strivo_app = output info settings encoding platform Qt6::Widgets")
 
 # Stops the configure when a library links anything its layer does not allow.

@@ -55,7 +55,8 @@ Aperture::Aperture(const GreyImage& image, const Calibration& calibration, doubl
 void Aperture::makeKernel(int qx, int qy)
 {
     const int side = 2 * m_reach + 1;
-    std::vector<float>& weights = m_kernels[std::size_t(qx) * kSteps + std::size_t(qy)];
+    Kernel& kernel = m_kernels[std::size_t(qx) * kSteps + std::size_t(qy)];
+    std::vector<float>& weights = kernel.weights;
     weights.assign(std::size_t(side) * std::size_t(side), 0.0f);
     const double cx = double(qx) / kSteps;
     const double cy = double(qy) / kSteps;
@@ -73,6 +74,17 @@ void Aperture::makeKernel(int qx, int qy)
     }
     for (float& w : weights)
         w = float(w / total);
+    for (int j = 0; j < side; ++j) {
+        const float* row = &weights[std::size_t(j) * std::size_t(side)];
+        int from = 0;
+        int to = side;
+        while (from < to && row[from] == 0.0f)
+            ++from;
+        while (to > from && row[to - 1] == 0.0f)
+            --to;
+        kernel.from.push_back(from);
+        kernel.to.push_back(to);
+    }
 }
 
 double Aperture::read(double x, double y) const
@@ -95,19 +107,18 @@ double Aperture::read(double x, double y) const
     return left + share * (right - left);
 }
 
-double Aperture::sum(int ix, int iy, const std::vector<float>& weights) const
+double Aperture::sum(int ix, int iy, const Kernel& kernel) const
 {
     const int side = 2 * m_reach + 1;
     const bool inside =
         ix - m_reach >= 0 && iy - m_reach >= 0 && ix + m_reach < m_image.width && iy + m_reach < m_image.height;
     double total = 0;
-    const float* w = weights.data();
-    for (int j = 0; j < side; ++j, w += side) {
+    for (int j = 0; j < side; ++j) {
+        const float* w = &kernel.weights[std::size_t(j) * std::size_t(side)];
         const int y = inside ? iy - m_reach + j : std::clamp(iy - m_reach + j, 0, m_image.height - 1);
         const std::uint8_t* row = &m_image.pixels[std::size_t(y) * std::size_t(m_image.width)];
-        for (int i = 0; i < side; ++i) {
-            if (w[i] == 0.0f)
-                continue;
+        const std::size_t j0 = std::size_t(j);
+        for (int i = kernel.from[j0]; i < kernel.to[j0]; ++i) {
             const int x = inside ? ix - m_reach + i : std::clamp(ix - m_reach + i, 0, m_image.width - 1);
             total += w[i] * m_reflectance[row[x]];
         }

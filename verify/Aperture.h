@@ -22,16 +22,20 @@ public:
 private:
     // The weights for a centre at (ix + qx / kSteps, iy + qy / kSteps).
     static constexpr int kSteps = 8;
+    // Rows of weights over pixels ix - reach .. ix + reach, each row's
+    // nonzero ones from column from[j] to before to[j].
+    struct Kernel {
+        std::vector<float> weights;
+        std::vector<int> from;
+        std::vector<int> to;
+    };
     void makeKernel(int qx, int qy);
-    const std::vector<float>& kernel(int qx, int qy) const
-    {
-        return m_kernels[std::size_t(qx) * kSteps + std::size_t(qy)];
-    }
-    double sum(int ix, int iy, const std::vector<float>& weights) const;
+    const Kernel& kernel(int qx, int qy) const { return m_kernels[std::size_t(qx) * kSteps + std::size_t(qy)]; }
+    double sum(int ix, int iy, const Kernel& kernel) const;
 
     const GreyImage& m_image;
     std::array<double, 256> m_reflectance {};
     double m_diameter;
     int m_reach;  // the kernels cover pixels ix - reach .. ix + reach
-    std::vector<std::vector<float>> m_kernels;  // kSteps * kSteps of (2 reach + 1)^2
+    std::vector<Kernel> m_kernels;  // kSteps * kSteps
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 // An image as the grader sees it: one grey level per pixel, 0 black to 255
@@ -27,4 +29,11 @@ struct Calibration {
     double percent2 = 100;
 
     double percentOf(double grey) const;
+};
+
+// An image file read for the grader, or why not ("cannot read FILE: ...");
+// neither when the reader leaves the file to another.
+struct LoadedImage {
+    std::optional<GreyImage> image;
+    std::string error;
 };

@@ -5,8 +5,6 @@
 
 #include <QImageReader>
 
-#include <cstring>
-
 GreyImage GreyImageOf(const QImage& image)
 {
     GreyImage grey;
@@ -28,16 +26,9 @@ GreyImage GreyImageOf(const QImage& image)
 
 LoadedImage LoadGreyImage(const std::string& path)
 {
-    LoadedImage loaded;
-    GreyImageRead png = ReadPngFile(path);
-    if (png.image) {
-        loaded.image = std::move(png.image);
+    LoadedImage loaded = LoadPngFile(path);
+    if (loaded.image || !loaded.error.empty())
         return loaded;
-    }
-    if (png.errnum) {
-        loaded.error = "cannot read " + path + ": " + std::strerror(png.errnum);
-        return loaded;
-    }
     QImageReader reader(QString::fromStdString(path));
     reader.setAutoTransform(true);
     const QImage image = reader.read();

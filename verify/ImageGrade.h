@@ -16,10 +16,6 @@
 // the image carries (which the grader ignores below 150 dpi).
 GreyImage GreyImageOf(const QImage& image);
 
-struct LoadedImage {
-    std::optional<GreyImage> image;
-    std::string error;  // why not: "cannot read FILE: ..."
-};
 // A PNG the grader reads itself is read as strivo-encode reads it; any
 // other file through Qt, turned upright as its EXIF orientation says.
 LoadedImage LoadGreyImage(const std::string& path);

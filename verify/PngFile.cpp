@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -123,35 +125,48 @@ bool unfilter(std::vector<std::uint8_t>& raw, const Header& h)
 
 namespace {
 
-// Sample ch of pixel x in a row, as 0..255 (the high byte of 16 bits).
-int sampleOf(const std::uint8_t* row, std::size_t x, int ch, const Header& h)
-{
-    if (h.depth >= 8) {
-        const std::size_t bytes = std::size_t(h.depth / 8);
-        return row[(x * std::size_t(h.channels()) + std::size_t(ch)) * bytes];
-    }
-    const std::size_t bit = x * std::size_t(h.depth);
-    const int value = (row[bit / 8] >> (8 - h.depth - int(bit % 8))) & ((1 << h.depth) - 1);
-    return h.colour == 3 ? value : value * 255 / ((1 << h.depth) - 1);
-}
-
 // A colour's red over white paper as far as it is transparent.
 std::uint8_t onWhite(int red, int alpha) { return std::uint8_t((red * alpha + 255 * (255 - alpha) + 127) / 255); }
 
-std::uint8_t greyOf(const std::uint8_t* row, std::size_t x, const Header& h)
+// The grey level of each value a grey or palette pixel of up to 8 bits holds.
+std::array<std::uint8_t, 256> levelsOf(const Header& h)
 {
-    switch (h.colour) {
-    case 3: {
-        const std::size_t index = std::size_t(sampleOf(row, x, 0, h));
-        const int red = 3 * index < h.palette.size() ? h.palette[3 * index] : 0;
-        return onWhite(red, index < h.alpha.size() ? h.alpha[index] : 255);
+    std::array<std::uint8_t, 256> levels {};
+    const int top = (1 << std::min(h.depth, 8)) - 1;
+    for (int v = 0; v <= top; ++v) {
+        const std::size_t i = std::size_t(v);
+        if (h.colour == 3) {
+            const int red = 3 * i < h.palette.size() ? h.palette[3 * i] : 0;
+            levels[i] = onWhite(red, i < h.alpha.size() ? h.alpha[i] : 255);
+        } else {
+            levels[i] = std::uint8_t(v * 255 / top);
+        }
     }
-    case 4:
-        return onWhite(sampleOf(row, x, 0, h), sampleOf(row, x, 1, h));
-    case 6:
-        return onWhite(sampleOf(row, x, 0, h), sampleOf(row, x, 3, h));
-    default:
-        return std::uint8_t(sampleOf(row, x, 0, h));
+    return levels;
+}
+
+void convertRow(
+    const std::uint8_t* row, std::uint8_t* out, const Header& h, const std::array<std::uint8_t, 256>& levels)
+{
+    const std::size_t width = h.width;
+    if ((h.colour == 0 || h.colour == 3) && h.depth <= 8) {
+        const int mask = (1 << h.depth) - 1;
+        for (std::size_t x = 0; x < width; ++row) {
+            for (int shift = 8 - h.depth; shift >= 0 && x < width; shift -= h.depth)
+                out[x++] = levels[std::size_t((*row >> shift) & mask)];
+        }
+        return;
+    }
+    // 8 or 16 bits a sample, most significant byte first: red, and alpha
+    // where there is one; 16 bits rounded to 8 as Qt rounds them.
+    const std::size_t bytes = std::size_t(h.depth / 8);
+    const std::size_t step = std::size_t(h.channels()) * bytes;
+    const std::size_t alphaAt = h.colour == 4 ? bytes : 3 * bytes;
+    const bool alpha = h.colour == 4 || h.colour == 6;
+    const auto sample = [bytes](const std::uint8_t* p) { return bytes == 1 ? p[0] : ((p[0] << 8 | p[1]) + 128) / 257; };
+    for (std::size_t x = 0; x < width; ++x) {
+        const std::uint8_t* pixel = row + x * step;
+        out[x] = alpha ? onWhite(sample(pixel), sample(pixel + alphaAt)) : std::uint8_t(sample(pixel));
     }
 }
 
@@ -194,11 +209,19 @@ GreyImageRead ReadPngFile(const std::string& path)
     image.height = int(h.height);
     image.dpi = h.dpi;
     image.pixels.resize(std::size_t(h.width) * h.height);
-    for (std::size_t y = 0; y < h.height; ++y) {
-        const std::uint8_t* row = &raw[y * stride + 1];
-        for (std::size_t x = 0; x < h.width; ++x)
-            image.pixels[y * h.width + x] = greyOf(row, x, h);
-    }
+    const std::array<std::uint8_t, 256> levels = levelsOf(h);
+    for (std::size_t y = 0; y < h.height; ++y)
+        convertRow(&raw[y * stride + 1], &image.pixels[y * h.width], h, levels);
     result.image = std::move(image);
     return result;
+}
+
+LoadedImage LoadPngFile(const std::string& path)
+{
+    GreyImageRead read = ReadPngFile(path);
+    LoadedImage loaded;
+    loaded.image = std::move(read.image);
+    if (read.errnum)
+        loaded.error = "cannot read " + path + ": " + std::strerror(read.errnum);
+    return loaded;
 }

@@ -20,3 +20,7 @@ GreyImageRead ReadPngFile(const std::string& path);
 
 // Images up to this many pixels: Qt's own reader refuses larger ones too.
 inline constexpr long long kMaxGreyPixels = 1LL << 28;
+
+// The same as a loaded image: the image, the error of a file that cannot be
+// opened or read, or neither for a file to be read with Qt.
+LoadedImage LoadPngFile(const std::string& path);

@@ -108,32 +108,51 @@ void setScale(SymbolGrade& grade, const GreyImage& image, const VerifyOptions& o
     grade.aperturePixels = aperturePixels(grade.aperture, grade.dpi, narrow);
 }
 
-}  // namespace
-
-std::optional<SymbolGrade> GradeItfSymbol(const GreyImage& image, const VerifyOptions& options)
+SymbolGrade gradeAt(const GreyImage& image, const SymbolFrame& frame, const VerifyOptions& options)
 {
-    const std::optional<SymbolFrame> frame = LocateItf(image);
-    if (!frame)
-        return std::nullopt;
     SymbolGrade grade;
-    grade.digits = frame->digits;
+    grade.digits = frame.digits;
     grade.checkDigitHolds = grade.digits.size() >= 2
         && ComputeCheckDigit(std::string_view(grade.digits).substr(0, grade.digits.size() - 1)) == grade.digits.back();
-    setScale(grade, image, options, frame->narrow);
+    setScale(grade, image, options, frame.narrow);
     const Aperture aperture(image, options.calibration, grade.aperturePixels);
-    const Expected expected {frame->length, frame->narrow, frame->digits};
-    const double height = frame->bottom - frame->top;
+    const Expected expected {frame.length, frame.narrow, frame.digits};
+    const double height = frame.bottom - frame.top;
     for (int k = 0; k < kScans; ++k) {
         const double position = 0.1 + 0.8 * (k + 0.5) / kScans;
-        ScanGrade scan = GradeProfile(sampleProfile(image, aperture, *frame, frame->top + position * height), expected);
+        ScanGrade scan = GradeProfile(sampleProfile(image, aperture, frame, frame.top + position * height), expected);
         scan.position = position;
         grade.scans.push_back(std::move(scan));
     }
-    measureNarrow(grade, frame->narrow);
+    measureNarrow(grade, frame.narrow);
     if (grade.dpi > 0)
         grade.narrowMillimetres = grade.narrowPixels * 25.4 / grade.dpi;
     takeMeans(grade);
     return grade;
+}
+
+GreyImage mirrored(const GreyImage& image)
+{
+    GreyImage mirror = image;
+    for (int y = 0; y < image.height; ++y) {
+        const auto row = mirror.pixels.begin() + std::ptrdiff_t(y) * image.width;
+        std::reverse(row, row + image.width);
+    }
+    return mirror;
+}
+
+}  // namespace
+
+std::optional<SymbolGrade> GradeItfSymbol(const GreyImage& image, const VerifyOptions& options)
+{
+    if (const std::optional<SymbolFrame> frame = LocateItf(image))
+        return gradeAt(image, *frame, options);
+    // Upside down, the symbol reads from right to left: its mirror image
+    // reads like any other.
+    const GreyImage mirror = mirrored(image);
+    if (const std::optional<SymbolFrame> frame = LocateItf(mirror))
+        return gradeAt(mirror, *frame, options);
+    return std::nullopt;
 }
 
 std::string GradeNotation(const SymbolGrade& grade)
