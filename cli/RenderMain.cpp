@@ -146,9 +146,10 @@ int main(int argc, char* argv[])
     mallopt(M_TRIM_THRESHOLD, 128 << 20);
     // A command-line tool: no display needed, none used.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // Reading an image needs Qt's image plugins, not a display or fonts.
     if (request.verify.image)
         return VerifyImageFile(request, LoadGreyImage, stdout, stderr).value_or(1);
+    QGuiApplication app(argc, argv);
     // Each family is loaded when first used: an export needs one of them.
     loadBarcodeFontsWhenUsed();
     try {

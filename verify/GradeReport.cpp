@@ -48,7 +48,7 @@ std::string scaleText(const SymbolGrade& g)
 
 std::string scanRow(const ScanGrade& s, int number)
 {
-    return format("%4d %6.0f%% %5.1f %5.1f %5.1f %6.1f %5.1f %8.1f %7.1f  %-6s %4.1f/%4.1f  %5.1f  %s\n", number,
+    return format("%4d %5.0f%% %5.1f %5.1f %5.1f %6.1f %5.1f %8.1f %7.1f  %-6s %4.1f/%4.1f  %5.1f  %s\n", number,
         100 * s.position, s.minReflectance, s.maxReflectance, s.symbolContrast, s.minEdgeContrast, s.modulation,
         s.defects, s.decodability, passText(s.decoded), s.quietLeft, s.quietRight, s.grade, s.lowest);
 }
