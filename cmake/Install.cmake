@@ -61,6 +61,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fontconfig, xdg-utils")
 # The Wayland plugin lets the windows run natively on a Wayland desktop, and
 # Qt's own translations put its standard buttons into the user's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libreoffice-writer, xchm, qt6-wayland, qt6-translations-l10n")
+# Qt's TIFF reader, for strivo-encode --verify on scans saved as TIFF.
+string(APPEND CPACK_DEBIAN_PACKAGE_RECOMMENDS ", qt6-image-formats-plugins")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.strivo.example/")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -12,6 +12,7 @@ packages=(
   python3-fonttools fonts-ocr-b
   fp-utils
   qt6-l10n-tools qt6-translations-l10n qt6-wayland
+  qt6-image-formats-plugins
 )
 
 # What only the tests need: real barcode readers, PDF tools and a word processor.
@@ -21,6 +22,7 @@ test_packages=(
   libgtest-dev libzxing-dev libzbar-dev zbar-tools poppler-utils libreoffice-writer librsvg2-bin ghostscript
   xvfb xauth xdotool xclip imagemagick x11-utils openbox wmctrl man-db
   weston libxml2-utils w3c-sgml-lib qpdf
+  zint
 )
 
 install_missing() {

@@ -21,7 +21,7 @@ done
 images=$(pdfimages -list "$pdf" | awk 'NR > 2' | wc -l)
 [ "$images" -ge 8 ] || { echo "only $images pictures in the manual"; exit 1; }
 listing=$(chmls list "$chm")
-for page in index main barcodes copy sample export labels tips about commandline settings troubleshooting; do
+for page in index main barcodes copy sample export labels tips about commandline quality settings troubleshooting; do
   grep -q "/$page.html" <<<"$listing" || { echo "the help file lacks $page.html"; exit 1; }
 done
 for picture in main warning tip about labels export update sheet; do
