@@ -50,6 +50,7 @@ const char* const kPages[][2] = {
     {"tips.html", "Tip of the Day"},
     {"about.html", "About and Update"},
     {"commandline.html", "The command strivo-encode"},
+    {"quality.html", "Print quality"},
     {"settings.html", "The settings file"},
     {"troubleshooting.html", "Troubleshooting"},
 };

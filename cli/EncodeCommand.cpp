@@ -3,9 +3,11 @@
 #include "cli/BatchText.h"
 #include "cli/EncodeRequest.h"
 #include "cli/ExportJobs.h"
+#include "cli/VerifyCommand.h"
 #include "encoding/BarcodeEncoder.h"
 #include "encoding/FontSelection.h"
 #include "output/PrinterDots.h"
+#include "verify/PngFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -353,11 +355,16 @@ int RunEncodeCommand(int argc, const char* const* argv, std::FILE* in, std::FILE
         const std::string description = "at " + std::to_string(request.dpi) + " dpi: " + DescribeDotPlan(*plan.plan);
         ReportError(err, description);
     }
+    // PNG files are graded here, without starting Qt; other images by strivo-render.
+    if (request.verify.image) {
+        if (const std::optional<int> status = VerifyImageFile(request, LoadPngFile, out, err))
+            return *status;
+    }
     if (request.exportPattern && !fontFolder.empty()) {
         if (const std::optional<int> status = ExportVectorFiles(request, fontFolder, in, err))
             return *status;
     }
-    if (request.sample || request.exportPattern || request.labels) {
+    if (request.sample || request.exportPattern || request.labels || request.verify.image) {
         if (!launchRender)
             return ReportError(err, "sample pages, images and labels are not available here");
         std::fflush(out);

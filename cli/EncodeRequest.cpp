@@ -20,11 +20,13 @@ constexpr std::string_view kUsage =
     "       strivo-encode [OPTIONS] --family\n"
     "       strivo-encode [OPTIONS] [--paper letter|a4] --sample FILE.pdf DATA\n"
     "       strivo-encode [OPTIONS] [--dpi N [--bar-reduction D]] [--points N] [--transparent]\n"
-    "                     [--format EXT]\n"
+    "                     [--format EXT] [--verify-after]\n"
     "                     --export FILE (DATA | --batch LIST)\n"
     "       strivo-encode --gtin (DATA... | --batch LIST)\n"
     "       strivo-encode [OPTIONS] [--points N] [--first N] [--copies N] [--outlines]\n"
-    "                     --labels STOCK --sheet FILE (DATA... | --batch LIST)\n";
+    "                     --labels STOCK --sheet FILE (DATA... | --batch LIST)\n"
+    "       strivo-encode [--aperture N] [--calibrate G=R,G=R] [--json] [--min-grade G]\n"
+    "                     --verify IMAGE\n";
 
 constexpr std::string_view kHelp =
     "Prints the string that, set in a Strivo barcode font, prints an Interleaved\n"
@@ -71,12 +73,24 @@ constexpr std::string_view kHelp =
     "  --first N                    start on label N of the first sheet (default 1)\n"
     "  --copies N                   N labels of each code (default 1)\n"
     "  --outlines                   draw the labels' outlines, for a test on plain paper\n"
+    "  --verify IMAGE               grade the print quality of the Interleaved 2 of 5\n"
+    "                               symbol in IMAGE (PNG, BMP, JPEG, TIFF or GIF) as\n"
+    "                               ISO/IEC 15416 does: an image's grade, not a certified\n"
+    "                               verification of a print\n"
+    "  --verify-after               with --export: grade each image written\n"
+    "  --aperture N                 grading aperture in thousandths of an inch (default\n"
+    "                               GS1's for ITF-14: 10, or 20 from X = 0.635 mm)\n"
+    "  --calibrate G=R,G=R          two grey levels (0 to 255) and the reflectance in %\n"
+    "                               each stands for (default: the grey level over 255)\n"
+    "  --json                       the grade as one JSON object (one line per image)\n"
+    "  --min-grade G                lowest passing grade (default 1.5, GS1's for ITF-14)\n"
     "  --                           end of options\n"
     "  --help                       show this help\n"
     "  --version                    show the version\n"
     "\n"
     "Exit status: 0 success, 1 an item could not be encoded or a file could not be\n"
-    "read or written, 2 usage error.\n";
+    "read or written, or a graded image has no symbol or falls below --min-grade,\n"
+    "2 usage error.\n";
 
 bool parseType(std::string_view value, BarcodeKind& kind)
 {
@@ -316,6 +330,17 @@ constexpr ValueOption kValueOptions[] = {
     {"--first", "a value", false, setFirst},
     {"--copies", "a value", false, setCopies},
     {"--indicator", "a value", false, setIndicator},
+    {"--verify", "an image file name", true,
+        [](std::string_view v, ParseState& s) {
+            s.request.verify.image = std::string(v);
+            return std::string();
+        }},
+    {"--aperture", "a value", false,
+        [](std::string_view v, ParseState& s) { return SetAperture(v, s.request.verify); }},
+    {"--min-grade", "a value", false,
+        [](std::string_view v, ParseState& s) { return SetMinGrade(v, s.request.verify); }},
+    {"--calibrate", "a value", false,
+        [](std::string_view v, ParseState& s) { return SetCalibration(v, s.request.verify); }},
 };
 
 // An option that takes no value.
@@ -332,14 +357,23 @@ constexpr FlagOption kFlagOptions[] = {
     {"--outlines", [](ParseState& s) { s.request.outlines = true; }},
     {"--transparent", [](ParseState& s) { s.request.transparent = true; }},
     {"--gtin", [](ParseState& s) { s.gtin = true; }},
+    {"--verify-after", [](ParseState& s) { s.request.verify.after = true; }},
+    {"--json",
+        [](ParseState& s) {
+            s.request.verify.json = true;
+            s.request.verify.tuned = true;
+        }},
 };
 
 // --help and --version: what they print, or nothing for any other option.
 std::optional<ParsedRequest> informationOption(std::string_view name, std::FILE* out, std::FILE* err)
 {
     if (name == "--help") {
-        std::fprintf(out, "%.*s\n%.*s", int(kUsage.size()), kUsage.data(), int(kHelp.size()), kHelp.data());
-        return ParsedRequest {std::nullopt, FinishOutput(out, err)};
+        // Longer than the stream's buffer: a write can fail before the flush.
+        errno = 0;
+        const int written =
+            std::fprintf(out, "%.*s\n%.*s", int(kUsage.size()), kUsage.data(), int(kHelp.size()), kHelp.data());
+        return ParsedRequest {std::nullopt, FinishOutput(out, err, written < 0 ? errno : 0)};
     }
     if (name == "--version") {
         std::fprintf(out, "strivo-encode %s\n", kVersion);
@@ -437,6 +471,9 @@ std::string checkLabels(const Request& request)
 std::string checkCombination(ParseState& state)
 {
     Request& request = state.request;
+    if (std::string problem = CheckVerifyRequest(request, state.family || state.digits || state.gtin);
+        !problem.empty() || request.verify.image)
+        return problem;
     if (state.family) {
         if (state.digits || state.gtin || request.batch || request.sample || request.exportPattern || request.labels
             || !request.data.empty())

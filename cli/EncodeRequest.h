@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/VerifyRequest.h"
 #include "encoding/BarcodeEncoder.h"
 #include "output/ImageFormat.h"
 
@@ -38,6 +39,7 @@ struct Request {
     int firstLabel = 1;
     int copies = 1;
     bool outlines = false;
+    VerifyRequest verify;
     std::vector<std::string_view> data;  // views of argv
 };
 

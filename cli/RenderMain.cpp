@@ -5,6 +5,7 @@
 #include "cli/EncodeRequest.h"
 #include "cli/ExportJobs.h"
 #include "cli/LabelSheets.h"
+#include "cli/VerifyCommand.h"
 #include "encoding/FontSelection.h"
 #include "output/AtomicFileWriter.h"
 #include "output/BarcodeFonts.h"
@@ -12,6 +13,7 @@
 #include "output/BarcodeVector.h"
 #include "output/DotBarcode.h"
 #include "output/SamplePage.h"
+#include "verify/ImageGrade.h"
 
 #include <QGuiApplication>
 #include <QPageSize>
@@ -130,8 +132,15 @@ int makeImages(const Request& request)
     if (!CollectExportJobs(request, stdin, stderr, jobs, errors))
         return 1;
     FileMaker maker(request);
-    return MakeExportFiles(
-        jobs, std::move(errors), stderr, [&](const ExportJob& job) { return maker.make(job).toStdString(); });
+    // --verify-after grades each file as written, read back as any reader would.
+    std::vector<GradedFile> grades(request.verify.after ? jobs.size() : 0);
+    const int status = MakeExportFiles(jobs, std::move(errors), stderr, [&](const ExportJob& job) {
+        std::string error = maker.make(job).toStdString();
+        if (error.empty() && request.verify.after)
+            grades[std::size_t(&job - jobs.data())] = GradeWrittenFile(request, job.path, LoadGreyImage(job.path));
+        return error;
+    });
+    return request.verify.after ? status | PrintGradedFiles(request, grades, stdout, stderr) : status;
 }
 
 // Qt's own remarks (XDG_RUNTIME_DIR not set under cron or ssh, an image
@@ -156,8 +165,8 @@ int main(int argc, char* argv[])
     if (!parsed.request)
         return parsed.exitCode;
     const Request& request = *parsed.request;
-    if (!request.sample && !request.exportPattern && !request.labels) {
-        std::fputs("strivo-render: run by strivo-encode --sample, --export or --labels\n", stderr);
+    if (!request.sample && !request.exportPattern && !request.labels && !request.verify.image) {
+        std::fputs("strivo-render: run by strivo-encode --sample, --export, --labels or --verify\n", stderr);
         return 2;
     }
     // Images of a batch come and go by the thousand: keep their memory in the
@@ -166,6 +175,9 @@ int main(int argc, char* argv[])
     mallopt(M_TRIM_THRESHOLD, 128 << 20);
     // A command-line tool: no display needed, none used.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Reading an image needs Qt's image plugins, not a display or fonts.
+    if (request.verify.image)
+        return VerifyImageFile(request, LoadGreyImage, stdout, stderr).value_or(1);
     QGuiApplication app(argc, argv);
     // Each family is loaded when first used: an export needs one of them.
     loadBarcodeFontsWhenUsed();

@@ -78,6 +78,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fontconfig, xdg-utils")
 # Calc and its Python bridge run the spreadsheet functions.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "libreoffice-writer, libreoffice-calc, python3-uno, xchm, qt6-wayland, qt6-translations-l10n")
+# Qt's TIFF reader, for strivo-encode --verify on scans saved as TIFF.
+string(APPEND CPACK_DEBIAN_PACKAGE_RECOMMENDS ", qt6-image-formats-plugins")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.strivo.example/")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -32,8 +32,10 @@ set(strivo_layers
   "image_formats = "
   "output_core = image_formats encoding ZLIB::ZLIB"
   "output = settings platform encoding label_templates image_formats output_core Qt6::Widgets Qt6::PrintSupport GIF::GIF ZLIB::ZLIB Fontconfig::Fontconfig"
+  "verify = encoding ZLIB::ZLIB"
+  "verify_image = verify Qt6::Gui"
   "info = settings platform encoding Qt6::Widgets"
-  "encode_command = encoding label_templates image_formats output_core strivo_version Threads::Threads"
+  "encode_command = encoding label_templates image_formats output_core verify strivo_version Threads::Threads"
   "strivo_app = output info settings translations encoding platform Qt6::Widgets")
 
 # Stops the configure when a library links anything its layer does not allow.

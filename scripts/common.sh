@@ -14,6 +14,7 @@ packages=(
   qt6-l10n-tools qt6-translations-l10n qt6-wayland
   # unoidl-write, which compiles the interface of the Calc functions
   libreoffice-dev
+  qt6-image-formats-plugins
 )
 
 # What only the tests need: real barcode readers, PDF tools, a word processor
@@ -25,6 +26,7 @@ test_packages=(
   xvfb xauth xdotool xclip imagemagick x11-utils openbox wmctrl man-db
   weston libxml2-utils w3c-sgml-lib qpdf
   libreoffice-calc python3-uno
+  zint
 )
 
 install_missing() {

@@ -21,7 +21,7 @@ done
 images=$(pdfimages -list "$pdf" | awk 'NR > 2' | wc -l)
 [ "$images" -ge 8 ] || { echo "only $images pictures in the manual"; exit 1; }
 listing=$(chmls list "$chm")
-for page in index main barcodes copy sample export labels spreadsheet tips about commandline settings \
+for page in index main barcodes copy sample export labels spreadsheet tips about commandline quality settings \
             troubleshooting; do
   grep -q "/$page.html" <<<"$listing" || { echo "the help file lacks $page.html"; exit 1; }
 done

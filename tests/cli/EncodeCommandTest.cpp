@@ -160,6 +160,90 @@ const Case kGs1Cases[] = {
 INSTANTIATE_TEST_SUITE_P(Gs1, EncodeCommandTest, testing::ValuesIn(kGs1Cases),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Grading takes an image as it is; what it would silently leave out, or
+// cannot grade, is a usage error that says so. A file it cannot read is
+// that file's error.
+std::string usage(const std::string& problem)
+{
+    return "strivo-encode: " + problem + "\nstrivo-encode: Try 'strivo-encode --help' for more information.\n";
+}
+const std::string kVerifyAlone =
+    usage("--verify grades the IMAGE as it is: it takes no DATA, --batch, other output or barcode options");
+const std::string kGradingOptions =
+    usage("--aperture, --calibrate, --json and --min-grade go with --verify or --verify-after");
+const std::string kAperture =
+    usage("--aperture takes the aperture's diameter in thousandths of an inch, 1 to 50 (GS1: 10 or 20)");
+const std::string kMinGrade = usage("--min-grade takes a grade from 0.0 to 4.0");
+const std::string kCalibrate = usage("--calibrate takes two grey levels (0 to 255) and the reflectance (percent) "
+                                     "each stands for, as 20=5.3,235=86.5");
+const Case kVerifyCases[] = {
+    {"verify_missing_file", {"--verify", "/nonexistent/strivo.png"}, 1, "",
+        "strivo-encode: cannot read /nonexistent/strivo.png: No such file or directory\n"},
+    {"verify_folder", {"--verify", "/"}, 1, "", "strivo-encode: cannot read /: Is a directory\n"},
+    {"verify_needs_a_file", {"--verify="}, 2, "", usage("--verify needs an image file name")},
+    {"verify_with_data", {"--verify", "x.png", "12"}, 2, "", kVerifyAlone},
+    {"verify_with_batch", {"--verify", "x.png", "--batch", "-"}, 2, "", kVerifyAlone},
+    {"verify_with_export", {"--verify", "x.png", "--export", "y.png", "12"}, 2, "", kVerifyAlone},
+    {"verify_with_family", {"--verify", "x.png", "--family"}, 2, "", kVerifyAlone},
+    {"verify_with_type", {"--verify", "x.png", "--type", "itf14"}, 2, "", kVerifyAlone},
+    {"verify_with_dpi", {"--verify", "x.png", "--dpi", "600"}, 2, "", kVerifyAlone},
+    {"verify_and_verify_after", {"--verify", "x.png", "--verify-after"}, 2, "", kVerifyAlone},
+    {"json_without_verify", {"--json", "12"}, 2, "", kGradingOptions},
+    {"aperture_without_verify", {"--aperture", "10", "12"}, 2, "", kGradingOptions},
+    {"min_grade_without_verify", {"--export", "x.png", "--min-grade", "2", "12"}, 2, "", kGradingOptions},
+    {"aperture_zero", {"--verify", "x.png", "--aperture", "0"}, 2, "", kAperture},
+    {"aperture_not_whole", {"--verify", "x.png", "--aperture", "10.5"}, 2, "", kAperture},
+    {"aperture_too_large", {"--verify", "x.png", "--aperture", "51"}, 2, "", kAperture},
+    {"min_grade_above_4", {"--verify", "x.png", "--min-grade", "4.5"}, 2, "", kMinGrade},
+    {"min_grade_negative", {"--verify", "x.png", "--min-grade", "-1"}, 2, "", kMinGrade},
+    {"calibrate_one_point", {"--verify", "x.png", "--calibrate", "20=5"}, 2, "", kCalibrate},
+    {"calibrate_same_grey", {"--verify", "x.png", "--calibrate", "20=5,20=80"}, 2, "", kCalibrate},
+    {"calibrate_grey_past_255", {"--verify", "x.png", "--calibrate", "300=5,20=80"}, 2, "", kCalibrate},
+    {"calibrate_past_100", {"--verify", "x.png", "--calibrate", "20=5,200=180"}, 2, "", kCalibrate},
+    {"verify_after_without_export", {"--verify-after", "12"}, 2, "", usage("--verify-after goes with --export")},
+    {"verify_after_vectors", {"--export", "x.svg", "--verify-after", "12"}, 2, "",
+        usage("--verify-after grades images (.bmp, .gif, .jpg or .png), not vector files")},
+    {"verify_after_standard_output", {"--export", "-", "--verify-after", "12"}, 2, "",
+        usage("--verify-after grades the files --export writes, not standard output")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Verify, EncodeCommandTest, testing::ValuesIn(kVerifyCases),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The options as the grader gets them.
+TEST(ParseEncodeRequest, VerifyOptions)
+{
+    const char* argv[] = {"strivo-encode", "--verify", "scan.tif", "--aperture=20", "--min-grade", "2.5", "--json",
+        "--calibrate", "20=5.3,235=86.5"};
+    std::FILE* sink = std::tmpfile();
+    const ParsedRequest parsed = ParseEncodeRequest(9, argv, sink, sink);
+    std::fclose(sink);
+    ASSERT_TRUE(parsed.request);
+    const VerifyRequest& verify = parsed.request->verify;
+    EXPECT_EQ(verify.image, "scan.tif");
+    EXPECT_EQ(verify.options.aperture, 20);
+    EXPECT_DOUBLE_EQ(verify.minGrade, 2.5);
+    EXPECT_TRUE(verify.json);
+    EXPECT_DOUBLE_EQ(verify.options.calibration.percentOf(20), 5.3);
+    EXPECT_DOUBLE_EQ(verify.options.calibration.percentOf(235), 86.5);
+}
+
+// Images other than PNG files go to strivo-render with the whole command line.
+TEST(EncodeCommand, OtherImagesAreGradedByTheRenderer)
+{
+    const std::string jpeg = testing::TempDir() + "strivo-verify.jpg";
+    std::ofstream(jpeg) << "\xFF\xD8\xFF";
+    const char* argv[] = {"strivo-encode", "--verify", jpeg.c_str(), "--json"};
+    std::vector<std::string> seen;
+    const int status = RunEncodeCommand(4, argv, stdin, stdout, stderr, [&](int argc, const char* const* args) {
+        seen.assign(args, args + argc);
+        return 7;
+    });
+    std::remove(jpeg.c_str());
+    EXPECT_EQ(status, 7);
+    EXPECT_EQ(seen, std::vector<std::string>(argv, argv + 4));
+}
+
 TEST(EncodeCommandBatch, IndicatorAppliesToEveryLine)
 {
     const Outcome r = run({"--type", "itf14", "--indicator", "1", "--digits", "--batch", "-"},

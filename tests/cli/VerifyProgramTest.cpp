@@ -1,0 +1,269 @@
+// strivo-encode --verify and --verify-after as a script runs them, on images
+// strivo-encode exports itself and on files that hold no such symbol.
+
+#include <QFile>
+#include <QImage>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+Result run(const std::string& program, const std::vector<std::string>& args, const QTemporaryDir& folder)
+{
+    const std::string out = folder.filePath("stdout").toStdString();
+    const std::string err = folder.filePath("stderr").toStdString();
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<char*> argv {const_cast<char*>(program.c_str())};
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    Result result;
+    if (posix_spawn(&pid, program.c_str(), &files, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&files);
+    result.out = readFile(out);
+    result.err = readFile(err);
+    return result;
+}
+
+Result encode(const std::vector<std::string>& args, const QTemporaryDir& folder)
+{
+    return run(STRIVO_ENCODE, args, folder);
+}
+
+struct Kind {
+    const char* name;
+    std::vector<std::string> options;
+    const char* data;
+    const char* digits;
+};
+
+const Kind kKinds[] = {
+    {"standard", {"--checksum"}, "6035917", "60359179"},
+    {"human_readable", {"--type", "human"}, "8842017365", "8842017365"},
+    {"bearer", {"--bearer", "--height", "c"}, "30719442", "30719442"},
+    {"itf14_box", {"--type", "itf14", "--bearer"}, "0761234500017", "07612345000176"},
+};
+
+struct Export {
+    Kind kind;
+    int dpi;
+};
+
+std::vector<Export> everyExport()
+{
+    std::vector<Export> exports;
+    for (const Kind& kind : kKinds) {
+        for (const int dpi : {203, 300, 600, 900, 1200})
+            exports.push_back({kind, dpi});
+    }
+    return exports;
+}
+
+class Exports : public testing::TestWithParam<Export> { };
+
+// Every image strivo-encode exports is drawn in whole printer dots with
+// quiet zones of 11X: nothing keeps it from grade A.
+TEST_P(Exports, GradeA)
+{
+    const Export& e = GetParam();
+    QTemporaryDir folder;
+    const std::string image = folder.filePath("code.png").toStdString();
+    std::vector<std::string> args = e.kind.options;
+    args.insert(args.end(), {"--dpi", std::to_string(e.dpi), "--export", image, e.kind.data});
+    ASSERT_EQ(encode(args, folder).status, 0);
+    const Result graded = encode({"--verify", image, "--json"}, folder);
+    EXPECT_EQ(graded.status, 0) << graded.err;
+    EXPECT_NE(graded.out.find("\"data\":\"" + std::string(e.kind.digits) + "\""), std::string::npos) << graded.out;
+    EXPECT_NE(graded.out.find("\"letter\":\"A\""), std::string::npos) << graded.out;
+    EXPECT_NE(graded.out.find("\"dpi\":" + std::to_string(e.dpi) + ","), std::string::npos) << graded.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, Exports, testing::ValuesIn(everyExport()), [](const testing::TestParamInfo<Export>& info) {
+        return std::string(info.param.kind.name) + "_" + std::to_string(info.param.dpi);
+    });
+
+// Images of every type strivo-encode exports (and TIFF, from a scanner),
+// which strivo-render reads with Qt.
+TEST(VerifyFormats, EveryImageTypeGradesA)
+{
+    QTemporaryDir folder;
+    for (const char* type : {"bmp", "gif", "jpg", "tif"}) {
+        const std::string image = folder.filePath(QString("code.") + type).toStdString();
+        const std::string exported = type == std::string("tif") ? folder.filePath("code.png").toStdString() : image;
+        ASSERT_EQ(encode({"--type", "itf14", "--export", exported, "1234567890128"}, folder).status, 0);
+        if (exported != image) {
+            ASSERT_TRUE(QImage(QString::fromStdString(exported)).save(QString::fromStdString(image)));
+        }
+        const Result graded = encode({"--verify", image}, folder);
+        EXPECT_EQ(graded.status, 0) << type << graded.err;
+        EXPECT_NE(graded.out.find("Grade      4.0/10/660 (A)\n"), std::string::npos) << type << graded.out;
+        EXPECT_NE(graded.out.find("not a certified verification"), std::string::npos);
+    }
+}
+
+// A file holding no Interleaved 2 of 5 symbol, or no image, is a clear
+// error of exit status 1 on standard error, and nothing is printed.
+struct NoGrade {
+    const char* name;
+    std::function<bool(const std::string& path)> make;  // false: cannot be made here (skipped)
+    std::string error;  // after "strivo-encode: " and before the path and newline
+};
+
+bool blankImage(const std::string& path)
+{
+    QImage white(800, 300, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    return white.save(QString::fromStdString(path));
+}
+
+bool textFile(const std::string& path)
+{
+    std::ofstream(path) << "12345678901286\n";
+    return true;
+}
+
+// Code 128 from zint, a symbology of four widths that no row reads as two.
+bool code128(const std::string& path)
+{
+    if (QStandardPaths::findExecutable("zint").isEmpty())
+        return false;
+    return std::system(("zint -b 20 --scale=4 -d 12345678901286 -o " + path + " >/dev/null").c_str()) == 0;
+}
+
+const NoGrade kNoGrades[] = {
+    {"blank_png", blankImage, "no Interleaved 2 of 5 symbol found in "},
+    {"code128_png", code128, "no Interleaved 2 of 5 symbol found in "},
+    {"text_named_png", textFile, "cannot read "},
+    {"text_named_jpg", textFile, "cannot read "},
+    {"missing", [](const std::string&) { return true; }, "cannot read "},
+};
+
+class NoSymbol : public testing::TestWithParam<NoGrade> { };
+
+TEST_P(NoSymbol, IsAnErrorOfItsOwn)
+{
+    QTemporaryDir folder;
+    const std::string name = GetParam().name;
+    const std::string path = folder
+                                 .filePath(QString::fromStdString(name == "text_named_jpg" ? "image.jpg"
+                                         : name == "missing"                               ? "missing.png"
+                                                                                           : "image.png"))
+                                 .toStdString();
+    if (name != "missing" && !GetParam().make(path))
+        GTEST_SKIP() << "cannot make " << name << " here";
+    const Result graded = encode({"--verify", path}, folder);
+    EXPECT_EQ(graded.status, 1);
+    EXPECT_EQ(graded.out, "");
+    std::string expected = "strivo-encode: " + GetParam().error + path;
+    if (name == "missing")
+        expected += ": No such file or directory";
+    else if (name.starts_with("text"))
+        expected += ": not a PNG, BMP, JPEG, TIFF or GIF image";
+    EXPECT_EQ(graded.err, expected + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, NoSymbol, testing::ValuesIn(kNoGrades),
+    [](const testing::TestParamInfo<NoGrade>& info) { return std::string(info.param.name); });
+
+// Bars 2 dots narrower at 203 dpi: narrow bar 2, wide 8, narrow space 6,
+// wide 12; a pair's S = 64, T = 7, ideal margin (10 - 4) / 2 = 3, so a
+// narrow space keeps (7 - 6) / 3 = 33%: decodability 1 + (33 - 25) / 12 = 1.6.
+// GS1's 1.5 passes it, 2.0 does not.
+TEST(VerifyMinimum, BelowItIsExitStatusOne)
+{
+    QTemporaryDir folder;
+    const std::string image = folder.filePath("thin.png").toStdString();
+    ASSERT_EQ(
+        encode({"--type", "itf14", "--dpi", "203", "--bar-reduction", "2", "--export", image, "1234567890128"}, folder)
+            .status,
+        0);
+    const Result passes = encode({"--verify", image}, folder);
+    EXPECT_EQ(passes.status, 0);
+    EXPECT_NE(passes.out.find("Grade      1.6/10/660 (C), lowest: decodability\n"), std::string::npos) << passes.out;
+    const Result fails = encode({"--verify", image, "--min-grade", "2"}, folder);
+    EXPECT_EQ(fails.status, 1);
+    EXPECT_EQ(fails.out, passes.out);
+    EXPECT_EQ(fails.err, "strivo-encode: " + image + " grades 1.6/10/660, below the minimum 2.0\n");
+}
+
+// --verify-after grades each image of a batch as written, one line each.
+TEST(VerifyAfter, GradesEveryFileOfABatch)
+{
+    QTemporaryDir folder;
+    const std::string list = folder.filePath("list.txt").toStdString();
+    std::ofstream(list) << "1234567890128\n0061414100041\n";
+    const std::string pattern = folder.filePath("%n.png").toStdString();
+    const std::string first = folder.filePath("00001.png").toStdString();
+    const std::string second = folder.filePath("00002.png").toStdString();
+    const Result graded = encode({"--type", "itf14", "--export", pattern, "--verify-after", "--batch", list}, folder);
+    EXPECT_EQ(graded.status, 0) << graded.err;
+    EXPECT_EQ(graded.out,
+        first + ": 4.0/10/660 (A) 12345678901286\n" + second + ": 4.0/10/660 (A) 00614141000418\n"
+            + "Note: graded from an image, not a certified verification of a print\n");
+    const Result thin = encode({"--type", "itf14", "--dpi", "203", "--bar-reduction", "2", "--export", pattern,
+                                   "--verify-after", "--min-grade", "2", "--json", "--batch", list},
+        folder);
+    EXPECT_EQ(thin.status, 1);
+    EXPECT_NE(thin.out.find("{\"file\":\"" + second + "\",\"data\":\"00614141000418\""), std::string::npos);
+    EXPECT_NE(
+        thin.err.find("strivo-encode: " + second + " grades 1.6/10/660, below the minimum 2.0\n"), std::string::npos)
+        << thin.err;
+}
+
+// strivo-encode grades a PNG without starting strivo-render (and Qt); any
+// other image needs it.
+TEST(VerifyPng, NeedsNoRenderer)
+{
+    QTemporaryDir folder;
+    const std::string png = folder.filePath("code.png").toStdString();
+    const std::string jpeg = folder.filePath("code.jpg").toStdString();
+    ASSERT_EQ(encode({"--export", png, "12345670"}, folder).status, 0);
+    ASSERT_EQ(encode({"--export", jpeg, "12345670"}, folder).status, 0);
+    const std::string alone = folder.filePath("strivo-encode").toStdString();
+    fs::copy_file(STRIVO_ENCODE, alone);
+    EXPECT_EQ(run(alone, {"--verify", png}, folder).status, 0);
+    const Result other = run(alone, {"--verify", jpeg}, folder);
+    EXPECT_EQ(other.status, 1);
+    EXPECT_NE(other.err.find("cannot start"), std::string::npos) << other.err;
+}
+
+}  // namespace

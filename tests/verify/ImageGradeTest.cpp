@@ -1,0 +1,154 @@
+#include "SyntheticSymbol.h"
+
+#include "verify/ImageGrade.h"
+#include "verify/PngFile.h"
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+QImage qImageOf(const GreyImage& grey)
+{
+    QImage image(grey.width, grey.height, QImage::Format_Grayscale8);
+    for (int y = 0; y < grey.height; ++y)
+        std::copy_n(&grey.pixels[std::size_t(y) * std::size_t(grey.width)], grey.width, image.scanLine(y));
+    image.setDotsPerMeterX(int(std::lround(grey.dpi / 0.0254)));
+    image.setDotsPerMeterY(int(std::lround(grey.dpi / 0.0254)));
+    return image;
+}
+
+// A grey symbol with a void and a spot, some grey levels in between.
+QImage sample()
+{
+    Synthetic symbol;
+    symbol.bar = 40;
+    symbol.space = 215;
+    symbol.patches = {{48, 0, 8, 100, 90}, {94, 50, 8, 100, 150}};
+    return qImageOf(DrawSynthetic(symbol));
+}
+
+struct Variant {
+    const char* name;
+    std::function<QImage(const QImage&)> make;
+};
+
+// The PNG files Qt writes for each of its formats: palette, grey of 8 and 16
+// bits, RGB, RGBA of 8 and 16 bits with transparency over a part.
+QImage withAlpha(const QImage& grey, QImage::Format format)
+{
+    QImage image = grey.convertToFormat(format);
+    for (int y = 0; y < image.height() / 2; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            image.setPixelColor(x, y, QColor(c.red(), c.green() / 2, c.blue(), 40 + x % 200));
+        }
+    }
+    return image;
+}
+
+const Variant kVariants[] = {
+    {"mono", [](const QImage& g) { return g.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither); }},
+    {"indexed", [](const QImage& g) { return g.convertToFormat(QImage::Format_Indexed8); }},
+    {"grey8", [](const QImage& g) { return g; }},
+    {"grey16", [](const QImage& g) { return g.convertToFormat(QImage::Format_Grayscale16); }},
+    {"rgb", [](const QImage& g) { return g.convertToFormat(QImage::Format_RGB888); }},
+    {"rgba", [](const QImage& g) { return withAlpha(g, QImage::Format_ARGB32); }},
+    {"rgba64", [](const QImage& g) { return withAlpha(g, QImage::Format_RGBA64); }},
+};
+
+class PngFiles : public testing::TestWithParam<Variant> { };
+
+// strivo-encode reads PNG files itself; strivo-render reads every other
+// image with Qt: a PNG must come out the same both ways, or a file's grade
+// would change with its type.
+TEST_P(PngFiles, ReadAsQtReadsThem)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("image.png");
+    const QImage image = GetParam().make(sample());
+    ASSERT_TRUE(image.save(path));
+    const LoadedImage plain = LoadPngFile(path.toStdString());
+    ASSERT_TRUE(plain.image) << plain.error;
+    const GreyImage viaQt = GreyImageOf(QImage(path));
+    EXPECT_EQ(plain.image->width, viaQt.width);
+    EXPECT_EQ(plain.image->height, viaQt.height);
+    EXPECT_NEAR(plain.image->dpi, 500, 0.01);
+    EXPECT_TRUE(plain.image->pixels == viaQt.pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Qt, PngFiles, testing::ValuesIn(kVariants),
+    [](const testing::TestParamInfo<Variant>& info) { return std::string(info.param.name); });
+
+// Grey of 2 and 4 bits and interlaced files, as ImageMagick writes them; the
+// interlaced one is left to Qt.
+TEST(PngFiles, OtherDepthsAndInterlacing)
+{
+    if (QStandardPaths::findExecutable("convert").isEmpty())
+        GTEST_SKIP() << "ImageMagick's convert is not installed";
+    QTemporaryDir folder;
+    const QString source = folder.filePath("source.png");
+    ASSERT_TRUE(sample().save(source));
+    const std::pair<const char*, QStringList> kinds[] = {
+        {"grey2.png", {"-depth", "2", "-type", "Grayscale"}},
+        {"grey4.png", {"-depth", "4", "-type", "Grayscale"}},
+        {"interlaced.png", {"-interlace", "PNG"}},
+    };
+    for (const auto& [name, options] : kinds) {
+        const QString path = folder.filePath(name);
+        ASSERT_EQ(QProcess::execute("convert", QStringList {source} + options + QStringList {path}), 0);
+        const LoadedImage plain = LoadPngFile(path.toStdString());
+        if (QString(name) == "interlaced.png") {
+            EXPECT_FALSE(plain.image);
+            EXPECT_TRUE(LoadGreyImage(path.toStdString()).image);
+            continue;
+        }
+        ASSERT_TRUE(plain.image) << name;
+        EXPECT_TRUE(plain.image->pixels == GreyImageOf(QImage(path)).pixels) << name;
+    }
+}
+
+TEST(LoadGreyImage, SaysWhyAFileCannotBeRead)
+{
+    QTemporaryDir folder;
+    const std::string text = folder.filePath("text.png").toStdString();
+    ASSERT_TRUE(QFile(QString::fromStdString(text)).open(QIODevice::WriteOnly));
+    const std::string missing = folder.filePath("missing.png").toStdString();
+    EXPECT_EQ(LoadGreyImage(text).error, "cannot read " + text + ": not a PNG, BMP, JPEG, TIFF or GIF image");
+    EXPECT_EQ(LoadGreyImage(missing).error, "cannot read " + missing + ": No such file or directory");
+    EXPECT_EQ(LoadGreyImage(folder.path().toStdString()).error,
+        "cannot read " + folder.path().toStdString() + ": Is a directory");
+}
+
+// The export dialog's one call: grade, letter and a line to show.
+TEST(GradeImage, GivesTheGradeAndALine)
+{
+    const ImageGrade good = GradeImage(qImageOf(DrawSynthetic({})));
+    EXPECT_TRUE(good.found);
+    EXPECT_DOUBLE_EQ(good.grade, 4.0);
+    EXPECT_EQ(good.letter, 'A');
+    EXPECT_EQ(good.text.toStdString(),
+        "4.0/10/660 (A) 12345670; graded from an image, not a certified verification of a print");
+    // 51 and 204 are 20% and 80%: SC 60 -> 3.3 (B).
+    Synthetic grey;
+    grey.bar = 51;
+    grey.space = 204;
+    const ImageGrade fair = GradeImage(qImageOf(DrawSynthetic(grey)));
+    EXPECT_DOUBLE_EQ(fair.grade, 3.3);
+    EXPECT_EQ(fair.letter, 'B');
+    EXPECT_TRUE(fair.text.contains("(lowest: symbol contrast)"));
+    QImage blank(400, 200, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    const ImageGrade none = GradeImage(blank);
+    EXPECT_FALSE(none.found);
+    EXPECT_EQ(none.text, "No Interleaved 2 of 5 symbol found in the image");
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "verify/GreyImage.h"
+#include "verify/Verifier.h"
+
+#include <QImage>
+#include <QString>
+
+#include <optional>
+#include <string>
+
+// Images for the grader from anything Qt reads (PNG, BMP, JPEG, TIFF, GIF),
+// and the grade of an image in one call, for the export dialog.
+
+// The red channel, transparent pixels on white paper, and the resolution
+// the image carries (which the grader ignores below 150 dpi).
+GreyImage GreyImageOf(const QImage& image);
+
+// A PNG the grader reads itself is read as strivo-encode reads it; any
+// other file through Qt, turned upright as its EXIF orientation says.
+LoadedImage LoadGreyImage(const std::string& path);
+
+struct ImageGrade {
+    bool found = false;  // an Interleaved 2 of 5 symbol was found
+    double grade = 0;  // 0.0 to 4.0
+    char letter = 'F';
+    QString text;  // one line: the grade, or that no symbol was found
+};
+// The grade of the image's symbol through GS1's aperture for its X (or the
+// one given, in thousandths of an inch).
+ImageGrade GradeImage(const QImage& image, int apertureMils = 0);
