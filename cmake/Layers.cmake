@@ -31,7 +31,7 @@ set(strivo_layers
   "label_templates = encoding"
   "image_formats = "
   "output_core = image_formats encoding ZLIB::ZLIB"
-  "output = settings platform encoding label_templates image_formats output_core Qt6::Widgets Qt6::PrintSupport GIF::GIF ZLIB::ZLIB Fontconfig::Fontconfig"
+  "output = settings platform encoding label_templates image_formats output_core verify_image Qt6::Widgets Qt6::PrintSupport GIF::GIF ZLIB::ZLIB Fontconfig::Fontconfig"
   "verify = encoding ZLIB::ZLIB"
   "verify_image = verify Qt6::Gui"
   "info = settings platform encoding Qt6::Widgets"

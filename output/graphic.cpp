@@ -6,6 +6,7 @@
 #include "platform/Desktop.h"
 #include "platform/Placement.h"
 #include "settings/StoredSettings.h"
+#include "verify/ImageGrade.h"
 
 #include <QDir>
 #include <QEvent>
@@ -69,6 +70,10 @@ TConvert2::TConvert2(Desktop& desktop, QWidget* mainWindow, std::function<std::o
     layout->addWidget(GroupBox1);
     addPrinterDots(group);
     layout->addWidget(DotReadout);
+    QualityGrade = new QLabel;
+    QualityGrade->setObjectName(QStringLiteral("QualityGrade"));
+    QualityGrade->setWordWrap(true);
+    layout->addWidget(QualityGrade);
 
     auto* buttons = new QHBoxLayout;
     BitBtn1 = new QPushButton(tr("E&xit"));
@@ -272,4 +277,22 @@ void TConvert2::saveAs()
     }
     if (!error.isEmpty())
         m_desktop.showError(error);
+    showGrade(error.isEmpty() && !IsVectorFormat(format) ? path : QString());
+}
+
+void TConvert2::showGrade(const QString& imagePath)
+{
+    // The file as written, JPEG's losses included.
+    if (imagePath.isEmpty()) {
+        QualityGrade->clear();
+        return;
+    }
+    const ImageGrade grade = GradeImage(QImage(imagePath));
+    if (!grade.found) {
+        QualityGrade->setText(tr("No Interleaved 2 of 5 symbol found in the saved image."));
+        return;
+    }
+    QualityGrade->setText(
+        tr("Print-quality grade of this image: %1 (%2). An image's grade, not a certified verification of a print.")
+            .arg(QLocale().toString(grade.grade, 'f', 1), QString(QChar::fromLatin1(grade.letter))));
 }

@@ -61,6 +61,7 @@ public:
     QRadioButton* RB203;
     QSpinBox* BarReduction;
     QLabel* DotReadout;
+    QLabel* QualityGrade;  // the print-quality grade of the image just saved
     QPushButton* BitBtn1;
     QPushButton* MakeGraphic;
 
@@ -71,6 +72,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void showGrade(const QString& imagePath);  // empty: no image saved
     void addPrinterDots(QVBoxLayout* group);
     void saveAs();
     void showPrintedSizes();

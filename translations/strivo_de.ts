@@ -217,6 +217,14 @@ schmal %3 Druckpunkte (%4 mm), breit %5 Druckpunkte, breit:schmal %6</translatio
         <source>bars %1 dots narrower and spaces %1 dots wider</source>
         <translation>Striche %1 Druckpunkte schmaler und Lücken %1 Druckpunkte breiter</translation>
     </message>
+    <message>
+        <source>No Interleaved 2 of 5 symbol found in the saved image.</source>
+        <translation>Im gespeicherten Bild wurde kein Interleaved-2-of-5-Symbol gefunden.</translation>
+    </message>
+    <message>
+        <source>Print-quality grade of this image: %1 (%2). An image&apos;s grade, not a certified verification of a print.</source>
+        <translation>Druckqualitätsnote dieses Bildes: %1 (%2). Die Note eines Bildes, keine zertifizierte Prüfung eines Drucks.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -207,6 +207,7 @@ private slots:
     void dialogSavesWholePrinterDots_data();
     void dialogSavesWholePrinterDots();
     void dialogRefusesAReductionThatLeavesNoBar();
+    void dialogShowsTheGradeOfTheSavedImage();
     void readoutFollowsThePlan_data();
     void readoutFollowsThePlan();
     void commandLineExport();
@@ -708,6 +709,28 @@ void TestExport::dialogSavesWholePrinterDots()
     QCOMPARE(elements.spaces.size(), 28);
     QCOMPARE(distinct(elements.bars), QList<int>({narrow - reduction, wide - reduction}));
     QCOMPARE(distinct(elements.spaces), QList<int>({narrow + reduction, wide + reduction}));
+}
+
+// After an image is saved the dialog grades the file as written; a vector
+// file has no grade of its own.
+void TestExport::dialogShowsTheGradeOfTheSavedImage()
+{
+    form->findChild<QComboBox*>("PointSize")->setEditText("24");
+    make("1234567890");
+    const auto save = [&](const char* name, int filter) {
+        desktop->nextSaveName = dir->filePath(QString::fromLatin1(name));
+        desktop->nextFilterIndex = filter;
+        exportWith([&] { convert->MakeGraphic->click(); });
+        QVERIFY(desktop->errors.isEmpty());
+    };
+    save("graded", 4);
+    QVERIFY(QFile::exists(dir->filePath("graded.png")));
+    QCOMPARE(convert->QualityGrade->text(),
+        QStringLiteral("Print-quality grade of this image: 4.0 (A). An image's grade, not a certified verification "
+                       "of a print."));
+    save("graded", 5);
+    QVERIFY(QFile::exists(dir->filePath("graded.svg")));
+    QCOMPARE(convert->QualityGrade->text(), QString());
 }
 
 // A reduction that would leave nothing of the narrow bar is refused before
