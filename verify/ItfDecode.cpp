@@ -50,13 +50,18 @@ std::optional<PairReading> ReadPair(std::span<const double, 10> widths)
         sum += w;
     PairReading reading;
     reading.threshold = 7.0 * sum / 64.0;
-    bool barWide[5];
-    bool spaceWide[5];
+    bool wide[10];
     Sums sums;
     for (int i = 0; i < 10; ++i) {
-        const bool wide = widths[i] > reading.threshold;
-        (i % 2 ? spaceWide : barWide)[i / 2] = wide;
-        sums.add(widths[i], wide);
+        wide[i] = widths[i] > reading.threshold;
+        sums.add(widths[i], wide[i]);
+    }
+    // Bars and spaces interleave: the first digit in the bars, the second in the spaces.
+    bool barWide[5];
+    bool spaceWide[5];
+    for (int k = 0; k < 5; ++k) {
+        barWide[k] = wide[2 * k];
+        spaceWide[k] = wide[2 * k + 1];
     }
     reading.bars = DigitOfPattern(barWide);
     reading.spaces = DigitOfPattern(spaceWide);
@@ -67,7 +72,7 @@ std::optional<PairReading> ReadPair(std::span<const double, 10> widths)
         return std::nullopt;
     reading.margin = std::numeric_limits<double>::max();
     for (int i = 0; i < 10; ++i)
-        reading.margin = std::min(reading.margin, marginOf(widths[i], (i % 2 ? spaceWide : barWide)[i / 2], reading));
+        reading.margin = std::min(reading.margin, marginOf(widths[i], wide[i], reading));
     return reading;
 }
 
