@@ -6,7 +6,7 @@
 #include "encoding/FontSelection.h"
 #include "platform/KeyboardLink.h"
 #include "platform/ThemeIcon.h"
-#include "platform/Vendor.h"
+#include "product/Vendor.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

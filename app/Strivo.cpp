@@ -6,16 +6,17 @@
 #include "info/About.h"
 #include "info/tips.h"
 #include "info/update.h"
-#include "output/BarcodeFonts.h"
+#include "drawing/BarcodeFonts.h"
 #include "output/ClipboardCopy.h"
 #include "output/FontInstall.h"
-#include "output/SamplePage.h"
+#include "drawing/SamplePage.h"
+#include "output/SamplePrint.h"
 #include "output/graphic.h"
 #include "output/labels.h"
 #include "output/warning.h"
 #include "platform/Desktop.h"
 #include "platform/Placement.h"
-#include "platform/Vendor.h"
+#include "product/Vendor.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #include "app/Program.h"
 #include "app/Translations.h"
-#include "output/BarcodeFonts.h"
+#include "drawing/BarcodeFonts.h"
 #include "platform/Desktop.h"
 #include "platform/Terminate.h"
-#include "platform/Vendor.h"
+#include "product/Vendor.h"
 
 #include <QApplication>
 

@@ -8,8 +8,8 @@
 #include "app/Program.h"
 #include "encoding/BarcodeEncoder.h"
 #include "encoding/FontSelection.h"
-#include "output/BarcodeFonts.h"
-#include "output/LabelSheet.h"
+#include "drawing/BarcodeFonts.h"
+#include "drawing/LabelSheet.h"
 #include "platform/QuietDesktop.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -3,7 +3,7 @@
 // text as the baseline, in the same run. usage: long_input [DIGITS]
 // (on a display with a window manager: tests/support/with_window_manager.sh)
 #include "app/Program.h"
-#include "output/BarcodeFonts.h"
+#include "drawing/BarcodeFonts.h"
 #include "platform/QuietDesktop.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "cli/VerifyCommand.h"
 #include "encoding/BarcodeEncoder.h"
 #include "encoding/FontSelection.h"
-#include "output/PrinterDots.h"
+#include "formats/PrinterDots.h"
 #include "verify/PngFile.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "cli/EncodeRequest.h"
 
 #include "encoding/FontSelection.h"
-#include "output/ImageFormat.h"
-#include "output/LabelTemplates.h"
-#include "output/PrinterDots.h"
+#include "formats/ImageFormat.h"
+#include "formats/LabelTemplates.h"
+#include "formats/PrinterDots.h"
 
 #include "StrivoVersion.h"
 

@@ -2,7 +2,7 @@
 
 #include "cli/VerifyRequest.h"
 #include "encoding/BarcodeEncoder.h"
-#include "output/ImageFormat.h"
+#include "formats/ImageFormat.h"
 
 #include <cstdio>
 #include <optional>

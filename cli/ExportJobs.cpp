@@ -3,10 +3,10 @@
 #include "cli/BatchText.h"
 
 #include "encoding/FontSelection.h"
-#include "output/AtomicFileWriter.h"
-#include "output/FontFolder.h"
-#include "output/FontOutlines.h"
-#include "output/VectorFile.h"
+#include "formats/AtomicFileWriter.h"
+#include "formats/FontFolder.h"
+#include "formats/FontOutlines.h"
+#include "formats/VectorFile.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/EncodeRequest.h"
-#include "output/PrinterDots.h"
+#include "formats/PrinterDots.h"
 
 #include <cstddef>
 #include <cstdio>

@@ -3,9 +3,9 @@
 #include "cli/BatchText.h"
 #include "cli/EncodeRequest.h"
 #include "encoding/FontSelection.h"
-#include "output/BarcodeVector.h"
-#include "output/DotBarcode.h"
-#include "output/LabelSheet.h"
+#include "drawing/BarcodeVector.h"
+#include "drawing/DotBarcode.h"
+#include "drawing/LabelSheet.h"
 
 #include <QFile>
 

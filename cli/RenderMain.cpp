@@ -6,18 +6,17 @@
 #include "cli/ExportJobs.h"
 #include "cli/LabelSheets.h"
 #include "cli/VerifyCommand.h"
+#include "drawing/BarcodeFonts.h"
+#include "drawing/BarcodeImage.h"
+#include "drawing/BarcodeVector.h"
+#include "drawing/DotBarcode.h"
+#include "drawing/SamplePage.h"
 #include "encoding/FontSelection.h"
-#include "output/AtomicFileWriter.h"
-#include "output/BarcodeFonts.h"
-#include "output/BarcodeImage.h"
-#include "output/BarcodeVector.h"
-#include "output/DotBarcode.h"
-#include "output/SamplePage.h"
+#include "formats/AtomicFileWriter.h"
 #include "verify/ImageGrade.h"
 
 #include <QGuiApplication>
 #include <QPageSize>
-#include <QPrinter>
 
 #include <csignal>
 #include <cstdio>
@@ -66,14 +65,13 @@ int makeSample(const Request& request)
         if (const std::string error = announceSampleDots(*dots); !error.empty())
             return ReportError(stderr, error);
     }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setResolution(dots ? dots->dpi() : 1200);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(*request.sample));
-    printer.setPageSize(QPageSize(request.paper == "a4" ? QPageSize::A4 : QPageSize::Letter));
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QString error;
-    if (!PrintSamplePage(printer, content, &error, dots ? &*dots : nullptr))
+    SamplePdf pdf;
+    pdf.layout = QPageLayout(QPageSize(request.paper == "a4" ? QPageSize::A4 : QPageSize::Letter),
+        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+    pdf.resolution = dots ? dots->dpi() : 1200;
+    const QString error =
+        WriteSamplePagePdf(QString::fromStdString(*request.sample), content, pdf, dots ? &*dots : nullptr);
+    if (!error.isEmpty())
         return ReportError(stderr, error.toStdString());
     return 0;
 }

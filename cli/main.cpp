@@ -1,6 +1,6 @@
 #include "cli/EncodeCommand.h"
-#include "output/AtomicFileWriter.h"
-#include "output/FontFolder.h"
+#include "formats/AtomicFileWriter.h"
+#include "formats/FontFolder.h"
 
 #include <cerrno>
 #include <csignal>

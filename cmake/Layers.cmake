@@ -17,26 +17,40 @@ function(strivo_public_headers target)
       file(CREATE_LINK ${source_dir}/${source} ${root}/${folder}/${name} SYMBOLIC)
     endif()
   endforeach()
-  target_include_directories(${target} PUBLIC ${root})
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE ${root})
+  else()
+    target_include_directories(${target} PUBLIC ${root})
+  endif()
 endfunction()
 
-# Which libraries each may link, downwards only. The plain C++ encoder links
-# nothing, Qt least of all: the command line and the fonts' tests use it bare.
+# Who may link whom, downwards only: each library with what it may link.
+# Plain C++ at the bottom (Qt least of all: the command line, the C library
+# and the fonts' tests use it bare), then Qt Core, then Qt Gui for drawing,
+# and Qt Widgets only where there are windows.
 set(strivo_layers
+  # plain C++
+  "product = "
   "encoding = "
-  "strivo_encode_c = encoding strivo_version"
-  "platform = strivo_version Qt6::Widgets Qt6::PrintSupport"
+  "formats = encoding ZLIB::ZLIB"
+  "verify = encoding ZLIB::ZLIB"
+  "strivo_encode_c = encoding product"
+  "encode_command = encoding formats verify product Threads::Threads"
+  # Qt Core
   "settings = Qt6::Core"
   "translations = Qt6::Core"
-  "label_templates = encoding"
-  "image_formats = "
-  "output_core = image_formats encoding ZLIB::ZLIB"
-  "output = settings platform encoding label_templates image_formats output_core verify_image Qt6::Widgets Qt6::PrintSupport GIF::GIF ZLIB::ZLIB Fontconfig::Fontconfig"
-  "verify = encoding ZLIB::ZLIB"
+  # Qt Gui
+  "drawing = encoding formats product Qt6::Gui GIF::GIF ZLIB::ZLIB Fontconfig::Fontconfig"
   "verify_image = verify Qt6::Gui"
-  "info = settings platform encoding Qt6::Widgets"
-  "encode_command = encoding label_templates image_formats output_core verify strivo_version Threads::Threads"
-  "strivo_app = output info settings translations encoding platform Qt6::Widgets")
+  # Qt Widgets: the desktop's seams and the windows
+  "platform = Qt6::Widgets Qt6::PrintSupport"
+  "output = drawing formats encoding settings platform verify_image Qt6::Widgets Qt6::PrintSupport"
+  "info = settings platform product Qt6::Widgets"
+  "strivo_app = output info settings translations encoding platform product Qt6::Widgets"
+  # programs without windows
+  "strivo-setup = settings translations Qt6::Core"
+  "strivo-render = encode_command drawing verify_image Qt6::Core")
 
 # Stops the configure when a library links anything its layer does not allow.
 function(strivo_check_layers)

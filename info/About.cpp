@@ -5,7 +5,7 @@
 #include "platform/KeyboardLink.h"
 #include "platform/Placement.h"
 #include "platform/ThemeIcon.h"
-#include "platform/Vendor.h"
+#include "product/Vendor.h"
 
 #include <QCoreApplication>
 #include <QDir>

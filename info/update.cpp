@@ -3,7 +3,7 @@
 #include "info/PictureLabel.h"
 #include "platform/Desktop.h"
 #include "platform/Placement.h"
-#include "platform/Vendor.h"
+#include "product/Vendor.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "output/ClipboardCopy.h"
 
 #include "encoding/FontSelection.h"
-#include "output/Rtf.h"
+#include "formats/Rtf.h"
 
 #include <QApplication>
 #include <QClipboard>

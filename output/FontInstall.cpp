@@ -1,6 +1,6 @@
 #include "output/FontInstall.h"
 
-#include "output/BarcodeFonts.h"
+#include "drawing/BarcodeFonts.h"
 #include "platform/Desktop.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "output/graphic.h"
 
-#include "output/BarcodeImage.h"
-#include "output/BarcodeVector.h"
-#include "output/PrinterDots.h"
+#include "drawing/BarcodeImage.h"
+#include "drawing/BarcodeVector.h"
+#include "formats/PrinterDots.h"
 #include "platform/Desktop.h"
 #include "platform/Placement.h"
 #include "settings/StoredSettings.h"

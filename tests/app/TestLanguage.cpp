@@ -1,7 +1,7 @@
 #include "FakeDesktop.h"
 #include "app/Program.h"
 #include "app/Translations.h"
-#include "output/SamplePage.h"
+#include "drawing/SamplePage.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

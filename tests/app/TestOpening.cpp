@@ -1,7 +1,7 @@
 #include "FakeDesktop.h"
 
 #include "app/Program.h"
-#include "platform/Vendor.h"
+#include "product/Vendor.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 #include "FakeDesktop.h"
 #include "app/Program.h"
 #include "info/PictureLabel.h"
-#include "output/BarcodeFonts.h"
-#include "output/BarcodeImage.h"
-#include "output/SamplePage.h"
+#include "drawing/BarcodeFonts.h"
+#include "drawing/BarcodeImage.h"
+#include "drawing/SamplePage.h"
 
 #include <QClipboard>
 #include <QCryptographicHash>

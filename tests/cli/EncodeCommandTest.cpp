@@ -2,8 +2,8 @@
 #include "cli/EncodeRequest.h"
 #include "cli/ExportJobs.h"
 #include "encoding/BarcodeEncoder.h"
-#include "output/AtomicFileWriter.h"
-#include "output/ImageFormat.h"
+#include "formats/AtomicFileWriter.h"
+#include "formats/ImageFormat.h"
 
 #include <gtest/gtest.h>
 

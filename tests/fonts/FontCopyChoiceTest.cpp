@@ -1,4 +1,4 @@
-#include "output/BarcodeFonts.h"
+#include "drawing/BarcodeFonts.h"
 
 #include <gtest/gtest.h>
 

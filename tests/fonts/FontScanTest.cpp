@@ -2,7 +2,7 @@
 
 #include "encoding/BarcodeEncoder.h"
 #include "encoding/FontSelection.h"
-#include "output/BarcodeFonts.h"
+#include "drawing/BarcodeFonts.h"
 
 #include <QDir>
 #include <QFontMetricsF>

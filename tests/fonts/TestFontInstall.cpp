@@ -1,6 +1,6 @@
 #include "FakeDesktop.h"
 
-#include "output/BarcodeFonts.h"
+#include "drawing/BarcodeFonts.h"
 #include "output/FontInstall.h"
 
 #include <QDir>

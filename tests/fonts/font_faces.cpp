@@ -5,7 +5,7 @@
 // --when-used: each family is loaded when first used, as in the program, and
 // the number of families loaded before any is used is printed first.
 #include "encoding/FontSelection.h"
-#include "output/BarcodeFonts.h"
+#include "drawing/BarcodeFonts.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 // FontOutlines on any bytes: a font file may be damaged or replaced. What it
 // takes, the vector writer can draw in every format.
 #include "FuzzCheck.h"
-#include "output/FontOutlines.h"
-#include "output/VectorFile.h"
+#include "formats/FontOutlines.h"
+#include "formats/VectorFile.h"
 
 #include <cstdint>
 #include <string>

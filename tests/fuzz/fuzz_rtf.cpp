@@ -1,6 +1,6 @@
 // WriteRtf on any text: a small reader gets the same characters back.
 #include "FuzzCheck.h"
-#include "output/Rtf.h"
+#include "formats/Rtf.h"
 
 #include <cctype>
 #include <cstdint>

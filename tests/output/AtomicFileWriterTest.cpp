@@ -3,7 +3,7 @@
 // the umask allows. The whole program runs under umask 077, set before the
 // writer first reads it.
 
-#include "output/AtomicFileWriter.h"
+#include "formats/AtomicFileWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "PdfTools.h"
 
 #include "encoding/BarcodeEncoder.h"
-#include "output/LabelTemplates.h"
+#include "formats/LabelTemplates.h"
 
 #include <QCryptographicHash>
 #include <QDir>

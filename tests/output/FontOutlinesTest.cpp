@@ -1,8 +1,8 @@
 // The TrueType reader that vector files take their outlines from, on the
 // barcode fonts themselves and on damaged copies of them.
 
-#include "output/FontOutlines.h"
-#include "output/FontFolder.h"
+#include "formats/FontOutlines.h"
+#include "formats/FontFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Barcodes on a printer's dot grid: the plan of element widths, and the
 // barcode fonts' glyphs snapped to it.
 
-#include "output/PrinterDots.h"
+#include "formats/PrinterDots.h"
 #include "encoding/FontSelection.h"
-#include "output/FontFolder.h"
-#include "output/FontOutlines.h"
+#include "formats/FontFolder.h"
+#include "formats/FontOutlines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "output/Rtf.h"
+#include "formats/Rtf.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "output/SamplePage.h"
+#include "drawing/SamplePage.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 
 #include "app/Program.h"
 #include "app/Strivo.h"
-#include "output/BarcodeFonts.h"
+#include "drawing/BarcodeFonts.h"
 #include "output/FontInstall.h"
-#include "output/LabelTemplates.h"
+#include "formats/LabelTemplates.h"
 #include "output/warning.h"
 
 #include <QApplication>

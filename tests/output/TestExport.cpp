@@ -7,8 +7,8 @@
 #include "app/Program.h"
 #include "app/Strivo.h"
 #include "encoding/FontSelection.h"
-#include "output/BarcodeFonts.h"
-#include "output/BarcodeImage.h"
+#include "drawing/BarcodeFonts.h"
+#include "drawing/BarcodeImage.h"
 #include "output/graphic.h"
 
 #include <QCheckBox>

@@ -10,9 +10,10 @@
 #include "ProgramRun.h"
 
 #include "encoding/FontSelection.h"
-#include "output/BarcodeFonts.h"
-#include "output/BarcodeImage.h"
-#include "output/SamplePage.h"
+#include "drawing/BarcodeFonts.h"
+#include "drawing/BarcodeImage.h"
+#include "drawing/SamplePage.h"
+#include "output/SamplePrint.h"
 
 #include <QCheckBox>
 #include <QClipboard>

@@ -8,7 +8,7 @@
 #include "PublishedSheets.h"
 
 #include "encoding/BarcodeEncoder.h"
-#include "output/BarcodeFonts.h"
+#include "drawing/BarcodeFonts.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,8 +6,8 @@
 
 #include "app/Program.h"
 #include "app/Strivo.h"
-#include "output/BarcodeFonts.h"
-#include "output/LabelTemplates.h"
+#include "drawing/BarcodeFonts.h"
+#include "formats/LabelTemplates.h"
 #include "output/labels.h"
 #include "settings/IniFile.h"
 

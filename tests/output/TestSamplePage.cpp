@@ -5,8 +5,9 @@
 
 #include "app/Program.h"
 #include "app/Strivo.h"
-#include "output/BarcodeFonts.h"
-#include "output/SamplePage.h"
+#include "drawing/BarcodeFonts.h"
+#include "drawing/SamplePage.h"
+#include "output/SamplePrint.h"
 
 #include <QCheckBox>
 #include <QComboBox>

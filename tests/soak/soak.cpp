@@ -4,7 +4,7 @@
 #include "app/Program.h"
 #include "app/Strivo.h"
 #include "encoding/FontSelection.h"
-#include "output/BarcodeFonts.h"
+#include "drawing/BarcodeFonts.h"
 #include "output/warning.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "BarcodeImages.h"
 
-#include "output/BarcodeFonts.h"
+#include "drawing/BarcodeFonts.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

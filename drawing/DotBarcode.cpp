@@ -1,4 +1,4 @@
-#include "output/DotBarcode.h"
+#include "drawing/DotBarcode.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "output/GifWriter.h"
+#include "drawing/GifWriter.h"
 
 #include <QIODevice>
 #include <QImage>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "output/FontOutlines.h"
-#include "output/PrinterDots.h"
+#include "formats/FontOutlines.h"
+#include "formats/PrinterDots.h"
 
 #include <QPainterPath>
 #include <QPoint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/VectorFile.h"
+#include "formats/VectorFile.h"
 
 #include <QString>
 

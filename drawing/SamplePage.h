@@ -3,6 +3,8 @@
 #include "encoding/BarcodeEncoder.h"
 
 #include <QList>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPoint>
 #include <QString>
 
@@ -12,7 +14,6 @@
 class DotBarcodes;
 class QPaintDevice;
 class QPainter;
-class QPrinter;
 
 // What the sample page shows, read from the main window when it runs.
 struct SampleContent {
@@ -80,11 +81,19 @@ QList<SampleRun> SamplePageLayout(
 // new page, or dots has no painter for a size.
 bool PaintSamplePage(QPainter& painter, const QList<SampleRun>& runs, DotBarcodes* dots = nullptr);
 
-// Prints the pages as one job with an empty title, laid out for the printer's
-// resolution and printable area, the barcodes on its dot grid where dots is
-// given. A printer that prints to a PDF file replaces the file only with a
-// complete document: on failure the file there before stays as it was.
-// False when the pages could not be printed, with the reason in error
-// (naming the printer or the file, and the system's reason for a file).
-bool PrintSamplePage(
-    QPrinter& printer, const SampleContent& content, QString* error = nullptr, DotBarcodes* dots = nullptr);
+// How a sample page's PDF file is set up: a printer that prints to a file
+// passes its own choices.
+struct SamplePdf {
+    QPageLayout layout;
+    int resolution = 1200;
+    QPagedPaintDevice::PdfVersion version = QPagedPaintDevice::PdfVersion_1_4;
+    QString title;
+    QString creator;
+};
+
+// Writes the pages as a PDF file: made in memory, checked to be whole, then
+// put in place of the file, so that on failure the file there before stays
+// as it was. The barcodes on the PDF's dot grid where dots is given. Empty,
+// or the reason naming the file (and the system's reason).
+QString WriteSamplePagePdf(
+    const QString& path, const SampleContent& content, const SamplePdf& pdf, DotBarcodes* dots = nullptr);

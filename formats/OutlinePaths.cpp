@@ -1,4 +1,4 @@
-#include "output/OutlinePaths.h"
+#include "formats/OutlinePaths.h"
 
 #include <charconv>
 #include <cmath>

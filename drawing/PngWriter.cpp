@@ -1,4 +1,4 @@
-#include "output/PngWriter.h"
+#include "drawing/PngWriter.h"
 
 #include <QIODevice>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "output/FontFolder.h"
+#include "formats/FontFolder.h"
 
 #include <sys/stat.h>
 

@@ -1,6 +1,6 @@
-#include "output/LabelTemplates.h"
+#include "formats/LabelTemplates.h"
 
-#include "output/Rtf.h"
+#include "formats/Rtf.h"
 
 namespace {
 

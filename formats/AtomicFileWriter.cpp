@@ -1,4 +1,4 @@
-#include "output/AtomicFileWriter.h"
+#include "formats/AtomicFileWriter.h"
 
 #include <atomic>
 #include <cerrno>

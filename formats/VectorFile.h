@@ -1,9 +1,9 @@
 #pragma once
 
-#include "output/FontOutlines.h"
-#include "output/ImageFormat.h"
-#include "output/OutlinePaths.h"
-#include "output/PrinterDots.h"
+#include "formats/FontOutlines.h"
+#include "formats/ImageFormat.h"
+#include "formats/OutlinePaths.h"
+#include "formats/PrinterDots.h"
 
 #include <mutex>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/FontOutlines.h"
+#include "formats/FontOutlines.h"
 
 #include <string>
 #include <vector>

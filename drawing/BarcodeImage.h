@@ -1,8 +1,8 @@
 #pragma once
 
-#include "output/FontOutlines.h"
-#include "output/ImageFormat.h"
-#include "output/PrinterDots.h"
+#include "formats/FontOutlines.h"
+#include "formats/ImageFormat.h"
+#include "formats/PrinterDots.h"
 
 #include <QImage>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "encoding/FontSelection.h"
-#include "output/FontOutlines.h"
+#include "formats/FontOutlines.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/AtomicFileWriter.h"
+#include "formats/AtomicFileWriter.h"
 
 #include <QFile>
 #include <QIODevice>

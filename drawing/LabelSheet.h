@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/LabelTemplates.h"
+#include "formats/LabelTemplates.h"
 
 #include <QFont>
 #include <QRawFont>

@@ -1,6 +1,6 @@
-#include "output/VectorFile.h"
+#include "formats/VectorFile.h"
 
-#include "output/OutlinePaths.h"
+#include "formats/OutlinePaths.h"
 
 #include <zlib.h>
 

@@ -1,4 +1,4 @@
-#include "output/ImageFormat.h"
+#include "formats/ImageFormat.h"
 
 #include <cctype>
 #include <iterator>

@@ -1,6 +1,6 @@
-#include "output/BarcodeFonts.h"
+#include "drawing/BarcodeFonts.h"
 
-#include "output/FontFolder.h"
+#include "formats/FontFolder.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -1,4 +1,4 @@
-#include "output/FontOutlines.h"
+#include "formats/FontOutlines.h"
 
 #include <algorithm>
 #include <utility>

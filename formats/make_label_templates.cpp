@@ -1,5 +1,5 @@
 // Writes the label templates into a folder: make_label_templates DIR
-#include "output/LabelTemplates.h"
+#include "formats/LabelTemplates.h"
 
 #include <cstdio>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "output/PrinterDots.h"
+#include "formats/PrinterDots.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "output/BarcodeImage.h"
+#include "drawing/BarcodeImage.h"
 
-#include "output/AtomicFile.h"
-#include "output/BarcodeVector.h"
-#include "output/DotBarcode.h"
-#include "output/GifWriter.h"
-#include "output/PngWriter.h"
+#include "drawing/AtomicFile.h"
+#include "drawing/BarcodeVector.h"
+#include "drawing/DotBarcode.h"
+#include "drawing/GifWriter.h"
+#include "drawing/PngWriter.h"
 
 #include <QFileInfo>
 #include <QImageWriter>

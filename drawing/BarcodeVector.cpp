@@ -1,8 +1,8 @@
-#include "output/BarcodeVector.h"
+#include "drawing/BarcodeVector.h"
 
-#include "output/AtomicFileWriter.h"
-#include "output/BarcodeFonts.h"
-#include "output/FontFolder.h"
+#include "formats/AtomicFileWriter.h"
+#include "drawing/BarcodeFonts.h"
+#include "formats/FontFolder.h"
 
 #include <QFile>
 #include <QRawFont>

@@ -1,16 +1,15 @@
-#include "output/SamplePage.h"
+#include "drawing/SamplePage.h"
 
+#include "drawing/AtomicFile.h"
+#include "drawing/BarcodeFonts.h"
+#include "drawing/DotBarcode.h"
 #include "encoding/FontSelection.h"
-#include "output/AtomicFile.h"
-#include "output/BarcodeFonts.h"
-#include "output/DotBarcode.h"
-#include "platform/Vendor.h"
+#include "product/Vendor.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 
 #include <algorithm>
 #include <cmath>
@@ -163,21 +162,18 @@ bool PaintSamplePage(QPainter& painter, const QList<SampleRun>& runs, DotBarcode
     return true;
 }
 
-namespace {
-
-// The page as a PDF file: made in memory with the printer's page layout and
-// resolution, checked to be whole, then put in place of the file.
-QString printToPdfFile(const QPrinter& printer, const SampleContent& content, const QString& path, DotBarcodes* dots)
+QString WriteSamplePagePdf(
+    const QString& path, const SampleContent& content, const SamplePdf& pdfSetup, DotBarcodes* dots)
 {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&pdf);
-        writer.setPdfVersion(printer.pdfVersion());
-        writer.setResolution(printer.resolution());
-        writer.setPageLayout(printer.pageLayout());
-        writer.setTitle(printer.docName());
-        writer.setCreator(printer.creator());
+        writer.setPdfVersion(pdfSetup.version);
+        writer.setResolution(pdfSetup.resolution);
+        writer.setPageLayout(pdfSetup.layout);
+        writer.setTitle(pdfSetup.title);
+        writer.setCreator(pdfSetup.creator);
         QPainter painter;
         if (!painter.begin(&writer))
             return QStringLiteral("Unable to write to %1: the PDF could not be started").arg(path);
@@ -193,27 +189,4 @@ QString printToPdfFile(const QPrinter& printer, const SampleContent& content, co
     if (!file.open() || file.write(pdf.data()) != pdf.size() || !file.commit(true))
         return file.error();
     return {};
-}
-
-}  // namespace
-
-bool PrintSamplePage(QPrinter& printer, const SampleContent& content, QString* error, DotBarcodes* dots)
-{
-    printer.setDocName(QString());
-    QString failure;
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        failure = printToPdfFile(printer, content, printer.outputFileName(), dots);
-    } else {
-        QPainter painter;
-        bool printed = painter.begin(&printer);
-        if (printed) {
-            printed = PaintSamplePage(painter, SamplePageLayout(content, printer, dots), dots);
-            printed = painter.end() && printed;
-        }
-        if (!printed)
-            failure = QStringLiteral("The sample page could not be printed on %1.").arg(printer.printerName());
-    }
-    if (error)
-        *error = failure;
-    return failure.isEmpty();
 }

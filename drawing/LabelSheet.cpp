@@ -1,9 +1,9 @@
-#include "output/LabelSheet.h"
+#include "drawing/LabelSheet.h"
 
-#include "output/AtomicFile.h"
-#include "output/BarcodeFonts.h"
-#include "output/DotBarcode.h"
-#include "output/FontFolder.h"
+#include "drawing/AtomicFile.h"
+#include "drawing/BarcodeFonts.h"
+#include "drawing/DotBarcode.h"
+#include "formats/FontFolder.h"
 
 #include <QFile>
 #include <QFileInfo>
