@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QList>
-#include <QMargins>
 #include <QPoint>
-#include <QRect>
 
 class QWidget;
 
@@ -34,10 +31,3 @@ QPoint savedCorner(const QWidget* window);
 // Puts the client area's corner at corner, moved into the nearest screen
 // when the framed window would not lie wholly inside one.
 void restoreCorner(QWidget* window, QPoint corner);
-
-// Where the client area goes so that the framed window lies wholly inside one
-// of screens (their available areas): unchanged when it does, else moved
-// into the screen nearest its title bar (frame.top() high above client, or
-// the client's top strip without a frame). A window larger than that screen
-// keeps its title bar at the screen's top-left.
-QPoint KeepFrameOnScreen(const QRect& client, const QMargins& frame, const QList<QRect>& screens);

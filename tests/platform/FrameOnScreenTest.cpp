@@ -1,4 +1,4 @@
-#include "platform/Placement.h"
+#include "platform/FrameOnScreen.h"
 
 #include <gtest/gtest.h>
 
