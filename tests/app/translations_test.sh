@@ -2,10 +2,11 @@
 # Every text the code passes through tr() has its translation in each .ts
 # file, and no .ts file keeps a text the code no longer has: lupdate run
 # over the sources changes nothing.
-# usage: translations_test.sh LUPDATE SOURCE_ROOT
+# usage: translations_test.sh SOURCE_ROOT LUPDATE [ARGUMENTS...]
+# with the lupdate command the build's update_translations target runs.
 set -euo pipefail
-lupdate=$1
-root=$2
+root=$1
+shift
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -13,7 +14,7 @@ status=0
 for ts in "$root"/translations/*.ts; do
   copy=$work/$(basename "$ts")
   cp "$ts" "$copy"
-  (cd "$root" && "$lupdate" -silent -locations none -no-obsolete -tr-function-alias QT_TRANSLATE_NOOP+=STRIVO_ENCODER_TEXT -I . app info output settings platform encoding -ts "$copy")
+  (cd "$root" && "$@" -ts "$copy")
   if ! cmp -s "$ts" "$copy"; then
     echo "$(basename "$ts") is not up to date with the code (cmake --build build --target update_translations):"
     diff "$ts" "$copy" || true
