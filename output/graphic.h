@@ -32,6 +32,8 @@ public:
     // current gives what to draw, or nothing when the main window has
     // already reported why it cannot; pointSize gives the main window's point
     // size without reporting anything, nothing when it is no whole number.
+    // The dialog sits a level below the main window and so cannot call it:
+    // app/Program.h, which makes both, hands these two in.
     TConvert2(Desktop& desktop, QWidget* mainWindow, std::function<std::optional<ExportRequest>()> current,
         std::function<std::optional<int>()> pointSize = {});
 
