@@ -859,4 +859,4 @@ void TestExport::commandLineExport()
 }
 
 QTEST_MAIN(TestExport)
-#include "TestExport.moc"
+#include "ExportTest.moc"
