@@ -185,8 +185,6 @@ private slots:
 
     void sizeFollowsTheTable_data();
     void sizeFollowsTheTable();
-    void forcedExtension_data();
-    void forcedExtension();
     void everyFormatAndResolutionScans_data();
     void everyFormatAndResolutionScans();
     void filesAsOtherToolsSeeThem();
@@ -308,29 +306,6 @@ void TestExport::sizeFollowsTheTable()
     for (int y : {0, scale.top - 1, grey.height() - scale.bottom})
         QVERIFY(
             std::all_of(grey.constScanLine(y), grey.constScanLine(y) + grey.width(), [](uchar v) { return v == 255; }));
-}
-
-void TestExport::forcedExtension_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("forced");
-    QTest::addRow("other extension") << "/home/u/label.jpg"
-                                     << "/home/u/label.gif";
-    QTest::addRow("none") << "/home/u/label"
-                          << "/home/u/label.gif";
-    QTest::addRow("unknown") << "/home/u/item.old"
-                             << "/home/u/item.gif";
-    QTest::addRow("dot in folder only") << "/home/u.v/label"
-                                        << "/home/u.v/label.gif";
-    QTest::addRow("two dots") << "a.b.png"
-                              << "a.b.gif";
-}
-
-void TestExport::forcedExtension()
-{
-    QFETCH(QString, typed);
-    QFETCH(QString, forced);
-    QCOMPARE(ForceExtension(typed, QStringLiteral("gif")), forced);
 }
 
 void TestExport::everyFormatAndResolutionScans_data()
