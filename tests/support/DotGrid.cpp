@@ -1,6 +1,7 @@
 #include "DotGrid.h"
 
 #include "BarcodeImages.h"
+#include "ScanLine.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -12,50 +13,6 @@
 #include <cmath>
 
 namespace {
-
-// The dark and light runs along row y from left to right, as signed widths:
-// dark ones positive, light ones negative.
-std::vector<int> runsOf(const QImage& grey, int y, int left, int right)
-{
-    std::vector<int> runs;
-    const uchar* row = grey.constScanLine(y);
-    for (int x = left; x < right; ++x) {
-        const int sign = row[x] < 128 ? 1 : -1;
-        if (runs.empty() || (runs.back() > 0) != (sign > 0))
-            runs.push_back(0);
-        runs.back() += sign;
-    }
-    return runs;
-}
-
-// The bars and spaces of the symbol on a row: the longest stretch between
-// light runs of more than five times the middle bar's width, which the quiet
-// zones are and no space inside the symbol is (a box's sides stand apart).
-std::vector<int> symbolOf(const std::vector<int>& runs)
-{
-    std::vector<int> dark;
-    for (int run : runs) {
-        if (run > 0)
-            dark.push_back(run);
-    }
-    if (dark.empty())
-        return {};
-    std::nth_element(dark.begin(), dark.begin() + std::ptrdiff_t(dark.size() / 2), dark.end());
-    const int gap = 5 * dark[dark.size() / 2];
-    std::vector<int> best, current;
-    for (int run : runs) {
-        if (run < -gap) {
-            current.clear();
-            continue;
-        }
-        if (run > 0 || !current.empty())
-            current.push_back(run);
-        // Ends on a bar.
-        if (run > 0 && current.size() > best.size())
-            best = current;
-    }
-    return best;
-}
 
 std::string listOf(const std::set<int>& values)
 {
@@ -110,19 +67,20 @@ PlannedDots plannedDots(int points, int dpi, int reduction)
 // would not).
 ElementWidths measureElements(const QImage& grey, const QRect& region)
 {
-    std::vector<int> counts;
-    for (int y = region.top(); y <= region.bottom(); ++y) {
-        const std::vector<int> runs = runsOf(grey, y, region.left(), region.right() + 1);
-        counts.push_back(int(std::count_if(runs.begin(), runs.end(), [](int run) { return run > 0; })));
-    }
+    std::vector<ScanLine> lines;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        lines.push_back(scanLine(grey, y, region.left(), region.right() + 1));
     ElementWidths widths;
-    const int most = counts.empty() ? 0 : *std::max_element(counts.begin(), counts.end());
-    for (int y = region.top(); most >= 7 && y <= region.bottom(); ++y) {
-        if (counts[std::size_t(y - region.top())] * 10 < most * 9)
+    std::size_t most = 0;
+    for (const ScanLine& line : lines)
+        most = std::max(most, line.bars.size());
+    for (const ScanLine& line : lines) {
+        if (most < 7 || line.bars.size() * 10 < most * 9)
             continue;
         ++widths.lines;
-        for (int run : symbolOf(runsOf(grey, y, region.left(), region.right() + 1)))
-            (run > 0 ? widths.bars : widths.spaces).insert(std::abs(run));
+        const ScanLine symbol = symbolOn(line);
+        widths.bars.insert(symbol.bars.begin(), symbol.bars.end());
+        widths.spaces.insert(symbol.spaces.begin(), symbol.spaces.end());
     }
     return widths;
 }

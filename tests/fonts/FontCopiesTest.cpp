@@ -230,4 +230,4 @@ void TestFontCopies::eachFamilyHasOneFace()
 }
 
 QTEST_GUILESS_MAIN(TestFontCopies)
-#include "TestFontCopies.moc"
+#include "FontCopiesTest.moc"

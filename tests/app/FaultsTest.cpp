@@ -301,4 +301,4 @@ private:
 };
 
 QTEST_MAIN(TestFaults)
-#include "TestFaults.moc"
+#include "FaultsTest.moc"

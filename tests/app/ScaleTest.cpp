@@ -208,4 +208,4 @@ int main(int argc, char* argv[])
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "TestScale.moc"
+#include "ScaleTest.moc"

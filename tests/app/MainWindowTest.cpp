@@ -557,4 +557,4 @@ void TestMainWindow::emptyPreviewHasNoScrollBar()
 }
 
 QTEST_MAIN(TestMainWindow)
-#include "TestMainWindow.moc"
+#include "MainWindowTest.moc"

@@ -189,4 +189,4 @@ void TestPlainText::markupFromOutsideStaysText()
 }
 
 QTEST_MAIN(TestPlainText)
-#include "TestPlainText.moc"
+#include "PlainTextTest.moc"

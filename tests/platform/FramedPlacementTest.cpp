@@ -130,4 +130,4 @@ private:
 };
 
 QTEST_MAIN(TestFramedPlacement)
-#include "TestFramedPlacement.moc"
+#include "FramedPlacementTest.moc"

@@ -79,4 +79,4 @@ void TestDialogPictures::shownWithItsPicture()
 }
 
 QTEST_MAIN(TestDialogPictures)
-#include "TestDialogPictures.moc"
+#include "DialogPicturesTest.moc"

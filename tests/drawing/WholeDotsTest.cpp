@@ -3,6 +3,7 @@
 // measured widths and by two barcode readers.
 
 #include "BarcodeImages.h"
+#include "ScanLine.h"
 
 #include <QImage>
 #include <QProcess>
@@ -24,49 +25,14 @@ namespace fs = std::filesystem;
 const char* const kPatterns[] = {
     "00110", "10001", "01001", "11000", "00101", "10100", "01100", "00011", "10010", "01010"};
 
-struct Run {
-    bool black;
-    int length;
-};
-
-std::vector<Run> runsOf(const QImage& grey, int y)
-{
-    std::vector<Run> runs;
-    const uchar* row = grey.constScanLine(y);
-    for (int x = 0; x < grey.width(); ++x) {
-        const bool black = row[x] < 128;
-        if (runs.empty() || runs.back().black != black)
-            runs.push_back({black, 0});
-        ++runs.back().length;
-    }
-    return runs;
-}
-
-// What a scan line through the bars holds: the code's bars and spaces, from
-// the first bar of the start to the last of the stop.
-struct ScanLine {
-    std::vector<int> bars;
-    std::vector<int> spaces;
-};
-
 // The scan lines with exactly the code's bars (and the box's sides).
 std::vector<ScanLine> scanLines(const QImage& grey, int codeBars, bool box)
 {
     std::vector<ScanLine> lines;
     for (int y = 0; y < grey.height(); ++y) {
-        std::vector<Run> runs = runsOf(grey, y);
-        std::vector<Run> inner(runs.begin() + 1, runs.end() - (runs.size() > 1 ? 1 : 0));  // margins off
-        if (box && inner.size() >= 4)
-            inner = std::vector<Run>(inner.begin() + 2, inner.end() - 2);  // side and quiet zone
-        int bars = 0;
-        for (const Run& run : inner)
-            bars += run.black;
-        if (bars != codeBars || inner.empty() || !inner.front().black || !inner.back().black)
-            continue;
-        ScanLine line;
-        for (const Run& run : inner)
-            (run.black ? line.bars : line.spaces).push_back(run.length);
-        lines.push_back(line);
+        const ScanLine line = box ? withoutSides(scanLine(grey, y)) : scanLine(grey, y);
+        if (int(line.bars.size()) == codeBars)
+            lines.push_back(line);
     }
     return lines;
 }

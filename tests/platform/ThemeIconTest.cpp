@@ -91,4 +91,4 @@ void TestThemeIcon::looksUpWhenDrawn()
 }
 
 QTEST_MAIN(TestThemeIcon)
-#include "TestThemeIcon.moc"
+#include "ThemeIconTest.moc"

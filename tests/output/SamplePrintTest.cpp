@@ -591,4 +591,4 @@ void TestSamplePage::commandLineFullDisk()
 }
 
 QTEST_MAIN(TestSamplePage)
-#include "TestSamplePage.moc"
+#include "SamplePrintTest.moc"

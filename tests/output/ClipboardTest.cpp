@@ -345,4 +345,4 @@ void TestClipboard::libreOfficeChecksNoSpellingInBarcodes()
 }
 
 QTEST_MAIN(TestClipboard)
-#include "TestClipboard.moc"
+#include "ClipboardTest.moc"

@@ -202,4 +202,4 @@ void TestLabelFit::largestSizeFromBothSides()
 }
 
 QTEST_MAIN(TestLabelFit)
-#include "TestLabelFit.moc"
+#include "LabelFitTest.moc"

@@ -487,4 +487,4 @@ void TestLabels::thinItf14IsWarnedOf()
 }
 
 QTEST_MAIN(TestLabels)
-#include "TestLabels.moc"
+#include "LabelsTest.moc"

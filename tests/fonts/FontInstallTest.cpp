@@ -49,4 +49,4 @@ void TestFontInstall::acceptedOfferInstallsForOtherPrograms()
 }
 
 QTEST_MAIN(TestFontInstall)
-#include "TestFontInstall.moc"
+#include "FontInstallTest.moc"

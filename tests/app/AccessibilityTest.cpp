@@ -301,4 +301,4 @@ void TestAccessibility::everyCommandTakesTheFocusVisibly()
 }
 
 QTEST_MAIN(TestAccessibility)
-#include "TestAccessibility.moc"
+#include "AccessibilityTest.moc"

@@ -143,4 +143,4 @@ void TestOpening::reportsWhatCannotBeOpened()
 }
 
 QTEST_MAIN(TestOpening)
-#include "TestOpening.moc"
+#include "OpeningTest.moc"

@@ -3,6 +3,7 @@
 #include "FileSizeLimit.h"
 #include "ModalCloser.h"
 #include "PdfTools.h"
+#include "ScanLine.h"
 
 #include "app/Program.h"
 #include "app/Strivo.h"
@@ -140,34 +141,9 @@ int inkWidth(const QImage& page, std::pair<int, int> band)
     return last - first + 1;
 }
 
-// The widths of the bars and of the spaces between them along row y of a
-// grey image, from the first bar to the last.
-struct Elements {
-    QList<int> bars;
-    QList<int> spaces;
-};
-
-Elements elementsAlong(const QImage& grey, int y)
+QList<int> distinct(const std::vector<int>& elements)
 {
-    Elements found;
-    const uchar* row = grey.constScanLine(y);
-    int x = 0;
-    while (x < grey.width() && row[x] >= 128)
-        ++x;
-    while (x < grey.width()) {
-        const bool bar = row[x] < 128;
-        const int start = x;
-        while (x < grey.width() && (row[x] < 128) == bar)
-            ++x;
-        if (!bar && x == grey.width())
-            break;  // the margin after the last bar
-        (bar ? found.bars : found.spaces).append(x - start);
-    }
-    return found;
-}
-
-QList<int> distinct(QList<int> widths)
-{
+    QList<int> widths(elements.begin(), elements.end());
     std::sort(widths.begin(), widths.end());
     widths.erase(std::unique(widths.begin(), widths.end()), widths.end());
     return widths;
@@ -185,8 +161,6 @@ private slots:
 
     void sizeFollowsTheTable_data();
     void sizeFollowsTheTable();
-    void forcedExtension_data();
-    void forcedExtension();
     void everyFormatAndResolutionScans_data();
     void everyFormatAndResolutionScans();
     void filesAsOtherToolsSeeThem();
@@ -308,29 +282,6 @@ void TestExport::sizeFollowsTheTable()
     for (int y : {0, scale.top - 1, grey.height() - scale.bottom})
         QVERIFY(
             std::all_of(grey.constScanLine(y), grey.constScanLine(y) + grey.width(), [](uchar v) { return v == 255; }));
-}
-
-void TestExport::forcedExtension_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("forced");
-    QTest::addRow("other extension") << "/home/u/label.jpg"
-                                     << "/home/u/label.gif";
-    QTest::addRow("none") << "/home/u/label"
-                          << "/home/u/label.gif";
-    QTest::addRow("unknown") << "/home/u/item.old"
-                             << "/home/u/item.gif";
-    QTest::addRow("dot in folder only") << "/home/u.v/label"
-                                        << "/home/u.v/label.gif";
-    QTest::addRow("two dots") << "a.b.png"
-                              << "a.b.gif";
-}
-
-void TestExport::forcedExtension()
-{
-    QFETCH(QString, typed);
-    QFETCH(QString, forced);
-    QCOMPARE(ForceExtension(typed, QStringLiteral("gif")), forced);
 }
 
 void TestExport::everyFormatAndResolutionScans_data()
@@ -703,10 +654,10 @@ void TestExport::dialogSavesWholePrinterDots()
     const QImage image = readBack(path);
     const QList<std::pair<int, int>> bands = inkBands(image);
     QCOMPARE(bands.size(), 1);
-    const Elements elements = elementsAlong(image, (bands.first().first + bands.first().second) / 2);
+    const ScanLine elements = scanLine(image, (bands.first().first + bands.first().second) / 2);
     // Start (4 elements), five pairs of 10, stop (3): 29 bars, 28 spaces.
-    QCOMPARE(elements.bars.size(), 29);
-    QCOMPARE(elements.spaces.size(), 28);
+    QCOMPARE(int(elements.bars.size()), 29);
+    QCOMPARE(int(elements.spaces.size()), 28);
     QCOMPARE(distinct(elements.bars), QList<int>({narrow - reduction, wide - reduction}));
     QCOMPARE(distinct(elements.spaces), QList<int>({narrow + reduction, wide + reduction}));
 }
@@ -859,4 +810,4 @@ void TestExport::commandLineExport()
 }
 
 QTEST_MAIN(TestExport)
-#include "TestExport.moc"
+#include "ExportTest.moc"

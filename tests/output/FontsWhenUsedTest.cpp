@@ -250,4 +250,4 @@ void TestFontsWhenUsed::outputHasTheRealFont()
 }
 
 QTEST_MAIN(TestFontsWhenUsed)
-#include "TestFontsWhenUsed.moc"
+#include "FontsWhenUsedTest.moc"

@@ -89,4 +89,4 @@ private:
 };
 
 QTEST_MAIN(TestAbout)
-#include "TestAbout.moc"
+#include "AboutTest.moc"

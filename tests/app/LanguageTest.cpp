@@ -380,4 +380,4 @@ void TestLanguage::setupKeepsTheUsersTips()
 }
 
 QTEST_MAIN(TestLanguage)
-#include "TestLanguage.moc"
+#include "LanguageTest.moc"

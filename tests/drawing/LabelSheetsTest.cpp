@@ -590,4 +590,4 @@ void TestLabelSheets::lineErrors()
 }
 
 QTEST_MAIN(TestLabelSheets)
-#include "TestLabelSheets.moc"
+#include "LabelSheetsTest.moc"

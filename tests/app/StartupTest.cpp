@@ -429,4 +429,4 @@ void TestStartup::settingsInTheFilesOwnEncoding()
 }
 
 QTEST_MAIN(TestStartup)
-#include "TestStartup.moc"
+#include "StartupTest.moc"

@@ -265,4 +265,4 @@ void TestTips::shippedTipsFitTheirBox()
 }
 
 QTEST_MAIN(TestTips)
-#include "TestTips.moc"
+#include "TipsTest.moc"
