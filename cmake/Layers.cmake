@@ -40,12 +40,12 @@ set(strivo_layers
   # Qt Core
   "settings = Qt6::Core"
   "translations = Qt6::Core"
-  "placement_geometry = Qt6::Core"
   # Qt Gui
   "drawing = encoding formats product Qt6::Gui GIF::GIF ZLIB::ZLIB Fontconfig::Fontconfig"
   "verify_image = verify Qt6::Gui"
+  "platform_gui = Qt6::Gui"
   # Qt Widgets: the desktop's seams and the windows
-  "platform = placement_geometry Qt6::Widgets Qt6::PrintSupport"
+  "platform = platform_gui Qt6::Widgets Qt6::PrintSupport"
   "output = drawing formats encoding settings platform verify_image Qt6::Widgets Qt6::PrintSupport"
   "info = settings platform product Qt6::Widgets"
   "strivo_app = output info settings translations encoding platform product Qt6::Widgets"
