@@ -1,5 +1,8 @@
 #include "cli/EncodeHelp.h"
 
+#include "formats/PrinterResolutions.h"
+
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -18,7 +21,8 @@ constexpr std::string_view kUsage =
     "       strivo-encode [--aperture N] [--calibrate G=R,G=R] [--json] [--min-grade G]\n"
     "                     --verify IMAGE\n";
 
-constexpr std::string_view kHelp =
+// The options up to --dpi, whose resolutions the table gives.
+constexpr std::string_view kHelpBeforeDpi =
     "Prints the string that, set in a Strivo barcode font, prints an Interleaved\n"
     "2 of 5 or ITF-14 barcode of DATA. Only the digits of DATA count.\n"
     "\n"
@@ -43,12 +47,9 @@ constexpr std::string_view kHelp =
     "                               with --batch, %n in FILE is the line number (00001)\n"
     "                               and %d the encoded digits; - writes to standard output\n"
     "  --format EXT                 the type --export - writes: bmp, gif, jpg, png (default),\n"
-    "                               svg, eps or pdf\n"
-    "  --dpi 203|300|600|900|1200   image resolution (default 600; 203 for thermal label\n"
-    "                               printers); every bar and space is whole pixels. With\n"
-    "                               vectors, PDF label sheets and sample pages: every bar\n"
-    "                               edge on that printer's dot grid (without --dpi,\n"
-    "                               vectors keep the font's exact outlines)\n"
+    "                               svg, eps or pdf\n";
+
+constexpr std::string_view kOptionsAfterDpi =
     "  --bar-reduction D            with --dpi: every bar D dots narrower and every space\n"
     "                               D dots wider, for ink or toner that spreads\n"
     "  --transparent                vector files without their white ground\n"
@@ -82,6 +83,51 @@ constexpr std::string_view kHelp =
     "read or written, or a graded image has no symbol or falls below --min-grade,\n"
     "2 usage error.\n";
 
+// Where the options' texts start, and how wide their lines may be.
+constexpr std::size_t kTextColumn = 31;
+constexpr std::size_t kLineWidth = 84;
+
+// An option and its text, the text wrapped at word boundaries in its column.
+std::string option(std::string_view name, std::string_view text)
+{
+    std::string lines = "  " + std::string(name);
+    lines.resize(std::max(lines.size() + 1, kTextColumn), ' ');
+    std::size_t lineStart = 0;
+    bool lineHasText = false;
+    for (std::size_t wordStart = 0; wordStart < text.size();) {
+        const std::size_t wordEnd = std::min(text.find(' ', wordStart), text.size());
+        const std::string_view word = text.substr(wordStart, wordEnd - wordStart);
+        if (lineHasText && lines.size() - lineStart + 1 + word.size() > kLineWidth) {
+            lines += '\n';
+            lineStart = lines.size();
+            lines.append(kTextColumn, ' ');
+        } else if (lineHasText) {
+            lines += ' ';
+        }
+        lines += word;
+        lineHasText = true;
+        wordStart = wordEnd + 1;
+    }
+    return lines + '\n';
+}
+
+std::string dpiOption()
+{
+    std::string thermal;
+    for (const PrinterResolution& resolution : kPrinterResolutions) {
+        if (resolution.thermal)
+            thermal += (thermal.empty() ? "" : " or ") + std::to_string(resolution.dpi);
+    }
+    return option("--dpi " + PrinterDpiList("|", "|"),
+        "image resolution (default " + std::to_string(kDefaultPrinterDpi) + "; " + thermal
+            + " for thermal label printers); every bar and space is whole pixels. With vectors, PDF label sheets "
+              "and sample pages: every bar edge on that printer's dot grid (without --dpi, vectors keep the font's "
+              "exact outlines)");
+}
+
 }  // namespace
 
-std::string EncodeHelpText() { return std::string(kUsage) + "\n" + std::string(kHelp); }
+std::string EncodeHelpText()
+{
+    return std::string(kUsage) + "\n" + std::string(kHelpBeforeDpi) + dpiOption() + std::string(kOptionsAfterDpi);
+}

@@ -158,7 +158,7 @@ std::string setDpi(std::string_view value, ParseState& s)
 {
     int dpi = 0;
     if (!parseWhole(value, 1, 100000, dpi) || !IsPrinterDpi(dpi) || value.front() == '0')
-        return "unknown --dpi '" + std::string(value) + "' (203, 300, 600, 900 or 1200)";
+        return "unknown --dpi '" + std::string(value) + "' (" + PrinterDpiList(", ", " or ") + ")";
     s.request.dpi = dpi;
     s.request.dpiGiven = true;
     return {};

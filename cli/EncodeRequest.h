@@ -3,6 +3,7 @@
 #include "cli/VerifyRequest.h"
 #include "encoding/BarcodeEncoder.h"
 #include "formats/ImageFormat.h"
+#include "formats/PrinterResolutions.h"
 
 #include <cstdio>
 #include <optional>
@@ -30,7 +31,7 @@ struct Request {
     std::optional<std::string> exportPattern;  // image or vector path; with --batch %n and %d expand
     std::optional<ImageFormat> format;  // of --export - (standard output)
     bool transparent = false;  // vector files without their white ground
-    int dpi = 600;
+    int dpi = kDefaultPrinterDpi;
     bool dpiGiven = false;  // vectors, label sheets and sample pages then keep to its dot grid
     int barReduction = 0;  // dots, with --dpi
     bool pointsGiven = false;
