@@ -1,5 +1,6 @@
 #include "cli/EncodeHelp.h"
 
+#include "formats/LabelTemplates.h"
 #include "formats/PrinterResolutions.h"
 
 #include <algorithm>
@@ -49,15 +50,17 @@ constexpr std::string_view kHelpBeforeDpi =
     "  --format EXT                 the type --export - writes: bmp, gif, jpg, png (default),\n"
     "                               svg, eps or pdf\n";
 
+// From --bar-reduction on, up to the label stocks.
 constexpr std::string_view kOptionsAfterDpi =
     "  --bar-reduction D            with --dpi: every bar D dots narrower and every space\n"
     "                               D dots wider, for ink or toner that spreads\n"
     "  --transparent                vector files without their white ground\n"
     "  --points N                   point size the image is scaled from (default 24);\n"
     "                               on labels, the size of every barcode (default the\n"
-    "                               largest that fits each label)\n"
-    "  --labels STOCK               lay the codes out on label sheets: 5167, 6570, 5160,\n"
-    "                               5161, 5162, 5197, 5163 or 5164 (US Letter)\n"
+    "                               largest that fits each label)\n";
+
+// From --sheet on, after the label stocks of the table.
+constexpr std::string_view kOptionsAfterLabels =
     "  --sheet FILE                 the sheets' file: .pdf to print, .rtf to edit, or -\n"
     "                               for a PDF on standard output;\n"
     "                               a --batch line DATA<TAB>CAPTION prints a caption\n"
@@ -111,6 +114,17 @@ std::string option(std::string_view name, std::string_view text)
     return lines + '\n';
 }
 
+std::string labelsOption()
+{
+    std::string stocks;
+    for (std::size_t i = 0; i < kLabelSheets.size(); ++i) {
+        if (i > 0)
+            stocks += i + 1 == kLabelSheets.size() ? " or " : ", ";
+        stocks += kLabelSheets[i].product;
+    }
+    return option("--labels STOCK", "lay the codes out on label sheets: " + stocks + " (US Letter)");
+}
+
 std::string dpiOption()
 {
     std::string thermal;
@@ -129,5 +143,6 @@ std::string dpiOption()
 
 std::string EncodeHelpText()
 {
-    return std::string(kUsage) + "\n" + std::string(kHelpBeforeDpi) + dpiOption() + std::string(kOptionsAfterDpi);
+    return std::string(kUsage) + "\n" + std::string(kHelpBeforeDpi) + dpiOption() + std::string(kOptionsAfterDpi)
+        + labelsOption() + std::string(kOptionsAfterLabels);
 }

@@ -99,7 +99,7 @@ const Key kKeys[] = {
     {"LabelSize", true,
         [](const IniFile& f, const QString& k, StoredSettings& s) {
             const int size = f.readInteger(kSettingsSection, k, 4);
-            s.labelSize = size >= 1 && size <= 8 ? size : 9;
+            s.labelSize = size >= 1 && size < kCustomLabelChoice ? size : kCustomLabelChoice;
         },
         [](const StoredSettings& s) { return QString::number(s.labelSize); }},
     {"LabelExplain", true,
