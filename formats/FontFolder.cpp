@@ -2,6 +2,20 @@
 
 #include <sys/stat.h>
 
+namespace {
+
+struct FamilyFile {
+    std::string_view family;
+    std::string_view file;
+};
+
+// Written by the build from what the font generator says.
+constexpr FamilyFile kFamilyFiles[] = {
+#include "BarcodeFontFiles.inc"
+};
+
+}  // namespace
+
 std::string BarcodeFontFolderOf(const std::string& programFolder)
 {
     std::string built = programFolder + "/../share/strivo/fonts";
@@ -13,10 +27,9 @@ std::string BarcodeFontFolderOf(const std::string& programFolder)
 
 std::string BarcodeFontFileOf(const std::string& folder, std::string_view family)
 {
-    std::string name = folder + '/';
-    for (char c : family) {
-        if (c != ' ')
-            name += c;
+    for (const auto& [name, file] : kFamilyFiles) {
+        if (name == family)
+            return folder + '/' + std::string(file);
     }
-    return name + "-Regular.ttf";
+    return {};
 }

@@ -8,6 +8,7 @@
 // finds them for every program.
 std::string BarcodeFontFolderOf(const std::string& programFolder);
 
-// The family's file in that folder: "Strivo 25i d HR" is
-// "Strivo25idHR-Regular.ttf".
+// The family's file in that folder, as the font generator names it
+// ("Strivo 25i d HR" is "Strivo25idHR-Regular.ttf"); empty for a family that
+// is none of the program's.
 std::string BarcodeFontFileOf(const std::string& folder, std::string_view family);
