@@ -12,8 +12,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <new>
 #include <thread>
 #include <unordered_map>
@@ -166,11 +164,8 @@ std::optional<int> ExportVectorFiles(
     const std::optional<ImageFormat> batchFormat = ExportFormatOf(request, *request.exportPattern);
     if (!batchFormat || !IsVectorFormat(*batchFormat))
         return std::nullopt;
-    const std::string family = SelectFontFamily(request.options);
-    std::ifstream file(BarcodeFontFileOf(fontFolder, family), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    std::optional<FontOutlines> font = FontOutlines::fromFile(bytes);
-    if (!font || font->familyName() != std::u16string(family.begin(), family.end()))
+    std::optional<FontOutlines> font = ReadBarcodeOutlines(fontFolder, SelectFontFamily(request.options));
+    if (!font)
         return std::nullopt;
 
     std::vector<ExportJob> jobs;

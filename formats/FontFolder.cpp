@@ -1,5 +1,8 @@
 #include "formats/FontFolder.h"
 
+#include <fstream>
+#include <iterator>
+
 #include <sys/stat.h>
 
 namespace {
@@ -32,4 +35,18 @@ std::string BarcodeFontFileOf(const std::string& folder, std::string_view family
             return folder + '/' + std::string(file);
     }
     return {};
+}
+
+std::optional<FontOutlines> ReadBarcodeOutlines(const std::string& folder, std::string_view family)
+{
+    const std::string path = BarcodeFontFileOf(folder, family);
+    if (path.empty())
+        return std::nullopt;
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::optional<FontOutlines> font = FontOutlines::fromFile(bytes);
+    // The program's family names are ASCII: widened, they are the font's UTF-16.
+    if (!font || font->familyName() != std::u16string(family.begin(), family.end()))
+        return std::nullopt;
+    return font;
 }
