@@ -93,16 +93,6 @@ int ReportFileError(std::FILE* err, const char* verb, const std::string& name, i
     return 1;
 }
 
-std::FILE* OpenBatch(const std::string& name, std::FILE* in, std::FILE* err)
-{
-    if (name == "-")
-        return in;
-    std::FILE* file = std::fopen(name.c_str(), "rb");
-    if (!file)
-        ReportFileError(err, "open", name, errno);
-    return file;
-}
-
 int FinishOutput(std::FILE* out, std::FILE* err, int failedErrno)
 {
     errno = 0;

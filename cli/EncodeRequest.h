@@ -68,10 +68,6 @@ int ReportItemError(std::FILE* err, const char* what, std::size_t number, std::s
 // "strivo-encode: cannot open FILE: <the system's reason>"; returns 1.
 int ReportFileError(std::FILE* err, const char* verb, const std::string& name, int errnum);
 
-// The batch file named, or in for "-"; nothing after reporting why it
-// cannot be opened.
-std::FILE* OpenBatch(const std::string& name, std::FILE* in, std::FILE* err);
-
 // Flushes out and reports a write to it that failed, now or earlier with
 // failedErrno: a script must not take a cut-off result for a whole one.
 // Returns 0, or 1 after the message.
