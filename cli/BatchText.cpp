@@ -1,5 +1,7 @@
 #include "cli/BatchText.h"
 
+#include "cli/EncodeRequest.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -191,4 +193,47 @@ bool BatchLines::next(std::string_view& line)
         m_end += got;
         m_ended = got == 0;
     }
+}
+
+std::FILE* OpenBatch(const std::string& name, std::FILE* in, std::FILE* err)
+{
+    if (name == "-")
+        return in;
+    std::FILE* file = std::fopen(name.c_str(), "rb");
+    if (!file)
+        ReportFileError(err, "open", name, errno);
+    return file;
+}
+
+BatchList::BatchList(const std::string& name, std::FILE* in, std::FILE* err)
+    : m_name(name)
+    , m_in(in)
+    , m_err(err)
+    , m_file(OpenBatch(name, in, err))
+{
+    if (m_file)
+        m_lines.emplace(m_file);
+}
+
+BatchList::~BatchList()
+{
+    if (m_file && m_file != m_in)
+        std::fclose(m_file);
+}
+
+bool BatchList::next(BatchItem& item)
+{
+    if (!m_lines || !m_lines->next(item.text))
+        return false;
+    item.number = ++m_number;
+    item.error = IsUtf8Text(item.text) ? std::string_view() : kNotText;
+    return true;
+}
+
+bool BatchList::finish() const
+{
+    const int readError = m_lines ? m_lines->readErrno() : 0;
+    if (readError)
+        ReportFileError(m_err, "read", m_name, readError);
+    return readError == 0;
 }

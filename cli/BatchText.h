@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -73,4 +75,42 @@ private:
     std::size_t m_start = 0;  // of the unread text in m_buffer
     std::size_t m_end = 0;
     bool m_ended = false;
+};
+
+// The batch file named, or in for "-"; nothing after reporting on err why it
+// cannot be opened.
+std::FILE* OpenBatch(const std::string& name, std::FILE* in, std::FILE* err);
+
+// One line of a batch list.
+struct BatchItem {
+    std::size_t number = 0;  // from 1
+    std::string_view text;  // without its line feed
+    std::string_view error;  // kNotText for a line that is not text, else empty
+};
+
+// The lines of the batch list named on the command line (in for "-"), one
+// item at a time, for the commands that take a list line by line. Closes the
+// file when it goes.
+class BatchList {
+public:
+    // Reports on err why the list cannot be opened; isOpen() is false then.
+    BatchList(const std::string& name, std::FILE* in, std::FILE* err);
+    ~BatchList();
+    BatchList(const BatchList&) = delete;
+    BatchList& operator=(const BatchList&) = delete;
+
+    bool isOpen() const { return m_file != nullptr; }
+    // The next line; false at the end of the list.
+    bool next(BatchItem& item);
+    // After the lines: false after reporting on err that the list could not
+    // be read to its end.
+    bool finish() const;
+
+private:
+    std::string m_name;
+    std::FILE* m_in;
+    std::FILE* m_err;
+    std::FILE* m_file;
+    std::optional<BatchLines> m_lines;
+    std::size_t m_number = 0;
 };

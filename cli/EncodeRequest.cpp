@@ -1,5 +1,6 @@
 #include "cli/EncodeRequest.h"
 
+#include "cli/EncodeHelp.h"
 #include "encoding/FontSelection.h"
 #include "formats/ImageFormat.h"
 #include "formats/LabelTemplates.h"
@@ -13,84 +14,6 @@
 #include <cstring>
 
 namespace {
-
-constexpr std::string_view kUsage =
-    "Usage: strivo-encode [OPTIONS] DATA...\n"
-    "       strivo-encode [OPTIONS] --batch FILE\n"
-    "       strivo-encode [OPTIONS] --family\n"
-    "       strivo-encode [OPTIONS] [--paper letter|a4] --sample FILE.pdf DATA\n"
-    "       strivo-encode [OPTIONS] [--dpi N [--bar-reduction D]] [--points N] [--transparent]\n"
-    "                     [--format EXT] [--verify-after]\n"
-    "                     --export FILE (DATA | --batch LIST)\n"
-    "       strivo-encode --gtin (DATA... | --batch LIST)\n"
-    "       strivo-encode [OPTIONS] [--points N] [--first N] [--copies N] [--outlines]\n"
-    "                     --labels STOCK --sheet FILE (DATA... | --batch LIST)\n"
-    "       strivo-encode [--aperture N] [--calibrate G=R,G=R] [--json] [--min-grade G]\n"
-    "                     --verify IMAGE\n";
-
-constexpr std::string_view kHelp =
-    "Prints the string that, set in a Strivo barcode font, prints an Interleaved\n"
-    "2 of 5 or ITF-14 barcode of DATA. Only the digits of DATA count.\n"
-    "\n"
-    "Options:\n"
-    "  --type standard|human|itf14  kind of barcode (default standard)\n"
-    "  --bearer                     bearer bars; for itf14 the closed box\n"
-    "  --checksum                   add the modulo 10 check digit (itf14 always has one)\n"
-    "  --indicator D                with itf14: DATA is a GTIN-13, -12 or -8 with its check\n"
-    "                               digit; the ITF-14 is D (1 to 8, 9 variable measure),\n"
-    "                               the GTIN without its check digit padded to 12, and\n"
-    "                               a new check digit\n"
-    "  --gtin                       check a GTIN-8, -12, -13 or -14 and print its check digit\n"
-    "  --height b|c|d|e|f           bar height letter, b shortest (default d)\n"
-    "  --family                     print the font family for the options (no DATA)\n"
-    "  --digits                     print the encoded digits instead of the font string\n"
-    "  --batch FILE                 encode each line of FILE (- for standard input)\n"
-    "  --sample FILE.pdf            write the sample page of DATA: six sizes of the barcode\n"
-    "                               (- writes it to standard output)\n"
-    "  --paper letter|a4            paper of the sample page (default letter)\n"
-    "  --export FILE                write the barcode as an image: .bmp, .gif, .jpg or .png,\n"
-    "                               or as vectors that need no font: .svg, .eps or .pdf;\n"
-    "                               with --batch, %n in FILE is the line number (00001)\n"
-    "                               and %d the encoded digits; - writes to standard output\n"
-    "  --format EXT                 the type --export - writes: bmp, gif, jpg, png (default),\n"
-    "                               svg, eps or pdf\n"
-    "  --dpi 203|300|600|900|1200   image resolution (default 600; 203 for thermal label\n"
-    "                               printers); every bar and space is whole pixels. With\n"
-    "                               vectors, PDF label sheets and sample pages: every bar\n"
-    "                               edge on that printer's dot grid (without --dpi,\n"
-    "                               vectors keep the font's exact outlines)\n"
-    "  --bar-reduction D            with --dpi: every bar D dots narrower and every space\n"
-    "                               D dots wider, for ink or toner that spreads\n"
-    "  --transparent                vector files without their white ground\n"
-    "  --points N                   point size the image is scaled from (default 24);\n"
-    "                               on labels, the size of every barcode (default the\n"
-    "                               largest that fits each label)\n"
-    "  --labels STOCK               lay the codes out on label sheets: 5167, 6570, 5160,\n"
-    "                               5161, 5162, 5197, 5163 or 5164 (US Letter)\n"
-    "  --sheet FILE                 the sheets' file: .pdf to print, .rtf to edit, or -\n"
-    "                               for a PDF on standard output;\n"
-    "                               a --batch line DATA<TAB>CAPTION prints a caption\n"
-    "  --first N                    start on label N of the first sheet (default 1)\n"
-    "  --copies N                   N labels of each code (default 1)\n"
-    "  --outlines                   draw the labels' outlines, for a test on plain paper\n"
-    "  --verify IMAGE               grade the print quality of the Interleaved 2 of 5\n"
-    "                               symbol in IMAGE (PNG, BMP, JPEG, TIFF or GIF) as\n"
-    "                               ISO/IEC 15416 does: an image's grade, not a certified\n"
-    "                               verification of a print\n"
-    "  --verify-after               with --export: grade each image written\n"
-    "  --aperture N                 grading aperture in thousandths of an inch (default\n"
-    "                               GS1's for ITF-14: 10, or 20 from X = 0.635 mm)\n"
-    "  --calibrate G=R,G=R          two grey levels (0 to 255) and the reflectance in %\n"
-    "                               each stands for (default: the grey level over 255)\n"
-    "  --json                       the grade as one JSON object (one line per image)\n"
-    "  --min-grade G                lowest passing grade (default 1.5, GS1's for ITF-14)\n"
-    "  --                           end of options\n"
-    "  --help                       show this help\n"
-    "  --version                    show the version\n"
-    "\n"
-    "Exit status: 0 success, 1 an item could not be encoded or a file could not be\n"
-    "read or written, or a graded image has no symbol or falls below --min-grade,\n"
-    "2 usage error.\n";
 
 bool parseType(std::string_view value, BarcodeKind& kind)
 {
@@ -170,16 +93,6 @@ int ReportFileError(std::FILE* err, const char* verb, const std::string& name, i
     return 1;
 }
 
-std::FILE* OpenBatch(const std::string& name, std::FILE* in, std::FILE* err)
-{
-    if (name == "-")
-        return in;
-    std::FILE* file = std::fopen(name.c_str(), "rb");
-    if (!file)
-        ReportFileError(err, "open", name, errno);
-    return file;
-}
-
 int FinishOutput(std::FILE* out, std::FILE* err, int failedErrno)
 {
     errno = 0;
@@ -235,7 +148,7 @@ std::string setDpi(std::string_view value, ParseState& s)
 {
     int dpi = 0;
     if (!parseWhole(value, 1, 100000, dpi) || !IsPrinterDpi(dpi) || value.front() == '0')
-        return "unknown --dpi '" + std::string(value) + "' (203, 300, 600, 900 or 1200)";
+        return "unknown --dpi '" + std::string(value) + "' (" + PrinterDpiList(", ", " or ") + ")";
     s.request.dpi = dpi;
     s.request.dpiGiven = true;
     return {};
@@ -371,8 +284,8 @@ std::optional<ParsedRequest> informationOption(std::string_view name, std::FILE*
     if (name == "--help") {
         // Longer than the stream's buffer: a write can fail before the flush.
         errno = 0;
-        const int written =
-            std::fprintf(out, "%.*s\n%.*s", int(kUsage.size()), kUsage.data(), int(kHelp.size()), kHelp.data());
+        const std::string help = EncodeHelpText();
+        const int written = std::fprintf(out, "%s", help.c_str());
         return ParsedRequest {std::nullopt, FinishOutput(out, err, written < 0 ? errno : 0)};
     }
     if (name == "--version") {

@@ -3,6 +3,7 @@
 #include "cli/VerifyRequest.h"
 #include "encoding/BarcodeEncoder.h"
 #include "formats/ImageFormat.h"
+#include "formats/PrinterResolutions.h"
 
 #include <cstdio>
 #include <optional>
@@ -30,7 +31,7 @@ struct Request {
     std::optional<std::string> exportPattern;  // image or vector path; with --batch %n and %d expand
     std::optional<ImageFormat> format;  // of --export - (standard output)
     bool transparent = false;  // vector files without their white ground
-    int dpi = 600;
+    int dpi = kDefaultPrinterDpi;
     bool dpiGiven = false;  // vectors, label sheets and sample pages then keep to its dot grid
     int barReduction = 0;  // dots, with --dpi
     bool pointsGiven = false;
@@ -66,10 +67,6 @@ int ReportError(std::FILE* err, std::string_view message);
 int ReportItemError(std::FILE* err, const char* what, std::size_t number, std::string_view error);
 // "strivo-encode: cannot open FILE: <the system's reason>"; returns 1.
 int ReportFileError(std::FILE* err, const char* verb, const std::string& name, int errnum);
-
-// The batch file named, or in for "-"; nothing after reporting why it
-// cannot be opened.
-std::FILE* OpenBatch(const std::string& name, std::FILE* in, std::FILE* err);
 
 // Flushes out and reports a write to it that failed, now or earlier with
 // failedErrno: a script must not take a cut-off result for a whole one.

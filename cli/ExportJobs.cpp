@@ -12,47 +12,34 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <new>
 #include <thread>
 #include <unordered_map>
 
 namespace {
 
-// Reads the batch as strivo-encode does: one item per line, CRLF or LF, the
-// last line with or without its newline, a caption after a tab ignored.
+// Reads the batch as strivo-encode does: one item per line (BatchList), a
+// caption after a tab ignored.
 bool readJobs(
     const Request& request, std::FILE* in, std::FILE* err, std::vector<ExportJob>& jobs, std::vector<ItemError>& errors)
 {
-    std::FILE* file = OpenBatch(*request.batch, in, err);
-    if (!file)
+    BatchList list(*request.batch, in, err);
+    if (!list.isOpen())
         return false;
-    BatchLines lines(file);
-    std::size_t line = 0;
-    std::string_view item;
-    while (lines.next(item)) {
-        ++line;
-        if (!IsUtf8Text(item)) {
-            errors.push_back({line, std::string(kNotText)});
+    for (BatchItem item; list.next(item);) {
+        if (!item.error.empty()) {
+            errors.push_back({item.number, std::string(item.error)});
             continue;
         }
-        const EncodeResult result = EncodeBarcode(LineData(item), request.options);
+        const EncodeResult result = EncodeBarcode(LineData(item.text), request.options);
         if (!result.ok()) {
-            errors.push_back({line, std::string(result.error)});
+            errors.push_back({item.number, std::string(result.error)});
             continue;
         }
-        jobs.push_back(
-            {line, ExportFileName(*request.exportPattern, line, result.barcode.digits), result.barcode.fontString});
+        jobs.push_back({item.number, ExportFileName(*request.exportPattern, item.number, result.barcode.digits),
+            result.barcode.fontString});
     }
-    const int readError = lines.readErrno();
-    if (file != in)
-        std::fclose(file);
-    if (readError) {
-        ReportFileError(err, "read", *request.batch, readError);
-        return false;
-    }
-    return true;
+    return list.finish();
 }
 
 // "2 and 5", "2, 5 and 7"; a long list ends in how many more there are.
@@ -166,11 +153,8 @@ std::optional<int> ExportVectorFiles(
     const std::optional<ImageFormat> batchFormat = ExportFormatOf(request, *request.exportPattern);
     if (!batchFormat || !IsVectorFormat(*batchFormat))
         return std::nullopt;
-    const std::string family = SelectFontFamily(request.options);
-    std::ifstream file(BarcodeFontFileOf(fontFolder, family), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    std::optional<FontOutlines> font = FontOutlines::fromFile(bytes);
-    if (!font || font->familyName() != std::u16string(family.begin(), family.end()))
+    std::optional<FontOutlines> font = ReadBarcodeOutlines(fontFolder, SelectFontFamily(request.options));
+    if (!font)
         return std::nullopt;
 
     std::vector<ExportJob> jobs;

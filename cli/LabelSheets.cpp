@@ -146,23 +146,16 @@ int MakeLabelSheets(const Request& request)
     SheetMaker maker(request);
     int status = 0;
     if (request.batch) {
-        std::FILE* file = OpenBatch(*request.batch, stdin, stderr);
-        if (!file)
+        BatchList list(*request.batch, stdin, stderr);
+        if (!list.isOpen())
             return 1;
-        BatchLines lines(file);
-        std::size_t line = 0;
-        std::string_view item;
-        while (!maker.writeFailed() && maker.fatal().empty() && lines.next(item)) {
-            const std::string error = IsUtf8Text(item) ? maker.add(item) : std::string(kNotText);
-            ++line;
+        for (BatchItem item; !maker.writeFailed() && maker.fatal().empty() && list.next(item);) {
+            const std::string error = item.error.empty() ? maker.add(item.text) : std::string(item.error);
             if (!error.empty())
-                status = ReportItemError(stderr, "line", line, error);
+                status = ReportItemError(stderr, "line", item.number, error);
         }
-        const int readError = lines.readErrno();
-        if (file != stdin)
-            std::fclose(file);
-        if (readError)
-            status = ReportFileError(stderr, "read", *request.batch, readError);
+        if (!list.finish())
+            status = 1;
     } else {
         for (std::size_t n = 0; n < request.data.size() && !maker.writeFailed() && maker.fatal().empty(); ++n) {
             const std::string error = maker.add(request.data[n]);

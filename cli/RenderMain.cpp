@@ -68,7 +68,8 @@ int makeSample(const Request& request)
     SamplePdf pdf;
     pdf.layout = QPageLayout(QPageSize(request.paper == "a4" ? QPageSize::A4 : QPageSize::Letter),
         QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
-    pdf.resolution = dots ? dots->dpi() : 1200;
+    if (dots)
+        pdf.resolution = dots->dpi();
     const QString error =
         WriteSamplePagePdf(QString::fromStdString(*request.sample), content, pdf, dots ? &*dots : nullptr);
     if (!error.isEmpty())
@@ -82,7 +83,7 @@ class FileMaker {
 public:
     explicit FileMaker(const Request& request)
         : m_request(request)
-        , m_scale(ExportScaleFor(request.dpi))
+        , m_resolution(PrinterResolutionFor(request.dpi))
         , m_transparent(request.transparent)
         , m_vectors(IsVectorFormat(ExportFormatOf(request, *request.exportPattern).value_or(ImageFormat::Png)))
     {
@@ -92,7 +93,8 @@ public:
             if (std::optional<FontOutlines> outlines = BarcodeOutlines(family))
                 m_vector.emplace(std::move(*outlines), request.options.pointSize, ExportDotPlan(request));
         } else if (std::optional<FontOutlines> outlines = BarcodeOutlines(family)) {
-            const DotPlanResult plan = PlanPrinterDots(request.options.pointSize, m_scale.dpi, request.barReduction);
+            const DotPlanResult plan =
+                PlanPrinterDots(request.options.pointSize, m_resolution.dpi, request.barReduction);
             if (plan.plan)
                 m_raster.emplace(std::move(*outlines), request.options.pointSize, *plan.plan);
         }
@@ -109,8 +111,8 @@ public:
             return QStringLiteral("Unable to write to %1: the barcode font could not be read").arg(path);
         if (m_vectors)
             return WriteVectorFile(m_vector->render(job.fontString, format, m_transparent), path);
-        const QImage image = m_raster->render(
-            TrimmedForExport(QString::fromStdU16String(job.fontString)), m_scale.left, m_scale.top, m_scale.bottom);
+        const QImage image = m_raster->render(TrimmedForExport(QString::fromStdU16String(job.fontString)),
+            m_resolution.left, m_resolution.top, m_resolution.bottom);
         return WriteBarcodeImage(image, path, format);
     }
 
@@ -118,7 +120,7 @@ private:
     const Request& m_request;
     std::optional<BarcodeRenderer> m_raster;
     std::optional<VectorRenderer> m_vector;
-    ExportScale m_scale;
+    const PrinterResolution& m_resolution;
     bool m_transparent;
     bool m_vectors;  // the batch's files are vector files
 };

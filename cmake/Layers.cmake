@@ -38,7 +38,7 @@ set(strivo_layers
   "strivo_encode_c = encoding product"
   "encode_command = encoding formats verify product Threads::Threads"
   # Qt Core
-  "settings = Qt6::Core"
+  "settings = formats Qt6::Core"
   "translations = Qt6::Core"
   # Qt Gui
   "drawing = encoding formats product Qt6::Gui GIF::GIF ZLIB::ZLIB Fontconfig::Fontconfig"

@@ -24,22 +24,6 @@ void setBit(uchar* row, int x) { row[x >> 3] |= uchar(0x80 >> (x & 7)); }
 
 }  // namespace
 
-ExportScale ExportScaleFor(int dpi)
-{
-    switch (dpi) {
-    case 1200:
-        return {1200, 160, 40, 60};
-    case 900:
-        return {900, 120, 30, 40};
-    case 600:
-        return {600, 80, 20, 20};
-    case 203:
-        return {203, 27, 7, 7};
-    default:
-        return {300, 40, 10, 10};
-    }
-}
-
 QString TrimmedForExport(const QString& text)
 {
     qsizetype start = 0;
@@ -171,13 +155,13 @@ QImage DrawBarcodeImage(const QString& text, const QString& family, int pointSiz
 {
     if (pointSize < 1)
         return {};
-    const ExportScale scale = ExportScaleFor(dpi);
-    const DotPlanResult plan = PlanPrinterDots(pointSize, scale.dpi, reduction);
+    const PrinterResolution& resolution = PrinterResolutionFor(dpi);
+    const DotPlanResult plan = PlanPrinterDots(pointSize, resolution.dpi, reduction);
     std::optional<FontOutlines> font = BarcodeOutlines(family);
     if (!plan.plan || !font)
         return {};
     BarcodeRenderer renderer(std::move(*font), pointSize, *plan.plan);
-    return renderer.render(TrimmedForExport(text), scale.left, scale.top, scale.bottom);
+    return renderer.render(TrimmedForExport(text), resolution.left, resolution.top, resolution.bottom);
 }
 
 ImageFormat ImageFormatForFilter(int filterIndex)

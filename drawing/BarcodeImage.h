@@ -17,17 +17,6 @@
 // carries that resolution, so a word processor places the barcode at the
 // width its point size gives.
 
-// The resolution and margins (pixels) for one of the offered resolutions; the
-// right margin is always twice the left one.
-struct ExportScale {
-    int dpi;
-    int left;
-    int top;
-    int bottom;
-};
-// 203, 300, 600, 900 or 1200 dpi; anything else is taken as 300.
-ExportScale ExportScaleFor(int dpi);
-
 // Draws text in a barcode font into 1-bit images with every bar and space a
 // whole number of pixels (PrinterDots.h), from a cache of each glyph's
 // bitmap: drawing the large glyphs afresh for every image is slow for a
@@ -69,7 +58,7 @@ private:
 
 // The exported image of the output field's text (leading blanks and control
 // characters dropped) in the barcode family at pointSize points, at the
-// offered resolution nearest dpi (ExportScaleFor), which it carries, with
+// offered resolution of dpi (PrinterResolutionFor), which it carries, with
 // bars reduction pixels narrower. Null when the family's font cannot be
 // read or the plan has no narrow bar left (PlanPrinterDots says why).
 QImage DrawBarcodeImage(const QString& text, const QString& family, int pointSize, int dpi, int reduction = 0);

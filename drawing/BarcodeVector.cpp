@@ -11,14 +11,9 @@ std::optional<FontOutlines> BarcodeOutlines(const QString& family)
 {
     // The program's own file, read directly: a vector file needs its
     // outlines only, and the desktop's font list is slow to start.
-    QFile file(QFile::decodeName(
-        BarcodeFontFileOf(QFile::encodeName(barcodeFontFolder()).toStdString(), family.toStdString()).c_str()));
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.readAll();
-        std::optional<FontOutlines> font = FontOutlines::fromFile(std::string_view(bytes.constData(), bytes.size()));
-        if (font && font->familyName() == family.toStdU16String())
-            return font;
-    }
+    if (std::optional<FontOutlines> font =
+            ReadBarcodeOutlines(QFile::encodeName(barcodeFontFolder()).toStdString(), family.toStdString()))
+        return font;
     // The copy the window uses; not a stand-in font for a missing family.
     const QRawFont raw = QRawFont::fromFont(barcodeFont(family, 12));
     std::optional<FontOutlines> font = FontOutlines::fromTables([&](std::string_view tag) {

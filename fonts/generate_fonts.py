@@ -6,20 +6,30 @@ the five spaces of its second (ISO/IEC 16390). Outlines are rectangles; the
 human-readable digits are OCR-B figures (public domain) converted to quadratic
 curves. Run with Debian's python3, which has python3-fonttools.
 
-usage: generate_fonts.py --ocrb OCRB.otf --out DIR
+usage: generate_fonts.py --ocrb OCRB.otf --out DIR --version VERSION
+       generate_fonts.py --list | --list-files
+
+The names of the families and of their files are made here alone: the build
+asks for them with --list and --list-files (which need no fontTools) and
+hands them to the programs.
 """
 
 import argparse
 import os
 import sys
 
-from fontTools.fontBuilder import FontBuilder
-from fontTools.pens.boundsPen import BoundsPen
-from fontTools.pens.cu2quPen import Cu2QuPen
-from fontTools.pens.recordingPen import RecordingPen
-from fontTools.pens.transformPen import TransformPen
-from fontTools.pens.ttGlyphPen import TTGlyphPen
-from fontTools.ttLib import newTable
+try:
+    from fontTools.fontBuilder import FontBuilder
+    from fontTools.pens.boundsPen import BoundsPen
+    from fontTools.pens.cu2quPen import Cu2QuPen
+    from fontTools.pens.recordingPen import RecordingPen
+    from fontTools.pens.transformPen import TransformPen
+    from fontTools.pens.ttGlyphPen import TTGlyphPen
+    from fontTools.ttLib import newTable
+except ImportError as error:  # the names alone need none of it
+    FONTTOOLS_MISSING = error
+else:
+    FONTTOOLS_MISSING = None
 
 UNITS_PER_EM = 1700
 X = 100  # the narrow module: 17 per em
@@ -64,6 +74,15 @@ def family_name(kind, letter):
     if kind.endswith(" HR"):
         return f"Strivo {kind[:-3]} {letter} HR"
     return f"Strivo {kind} {letter}"
+
+
+def ps_name(family):
+    return family.replace(" ", "") + "-Regular"
+
+
+def file_name(family):
+    """The family's file: "Strivo 25i d HR" is in "Strivo25idHR-Regular.ttf"."""
+    return ps_name(family) + ".ttf"
 
 
 def pair_code(value):
@@ -225,15 +244,15 @@ class Family:
         fb.setupHorizontalMetrics(metrics)
         fb.setupHorizontalHeader(ascent=self.ascent, descent=-self.descent, lineGap=0)
 
-        ps_name = self.name.replace(" ", "") + "-Regular"
+        postscript = ps_name(self.name)
         fb.setupNameTable({
             "copyright": COPYRIGHT,
             "familyName": self.name,
             "styleName": "Regular",
-            "uniqueFontIdentifier": f"{revision};NONE;{ps_name}",
+            "uniqueFontIdentifier": f"{revision};NONE;{postscript}",
             "fullName": self.name,
             "version": f"Version {revision}",
-            "psName": ps_name,
+            "psName": postscript,
             "licenseDescription": LICENSE,
             "licenseInfoURL": LICENSE_URL,
             "typographicFamily": self.name,
@@ -260,34 +279,39 @@ class Family:
         gasp.version = 1
         gasp.gaspRange = {0xFFFF: 0x000A}  # grey smoothing, no grid-fitting
         fb.font["gasp"] = gasp
-        return fb.font, ps_name
+        return fb.font
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--ocrb", required=True, help="OCR-B OpenType file for the digits")
-    parser.add_argument("--out", required=True, help="folder for the .ttf files")
+    parser.add_argument("--ocrb", help="OCR-B OpenType file for the digits")
+    parser.add_argument("--out", help="folder for the .ttf files")
     parser.add_argument("--list", action="store_true", help="print the family names only")
+    parser.add_argument("--list-files", action="store_true",
+                        help="print each family's file name only, in the order of --list")
     parser.add_argument("--version", help="the program's version, which the fonts carry")
     args = parser.parse_args()
 
     families = [(kind, letter) for kind in ("ITF14", "25i", "Bearer 25i", "25i HR", "Bearer 25i HR")
                 for letter in LETTERS]
-    if args.list:
+    if args.list or args.list_files:
         for kind, letter in families:
-            print(family_name(kind, letter))
+            family = family_name(kind, letter)
+            print(file_name(family) if args.list_files else family)
         return 0
 
-    if not args.version:
-        parser.error("--version is needed to build the fonts")
+    if not (args.ocrb and args.out and args.version):
+        parser.error("--ocrb, --out and --version are needed to build the fonts")
+    if FONTTOOLS_MISSING:
+        parser.error(f"building the fonts needs python3-fonttools: {FONTTOOLS_MISSING}")
     os.makedirs(args.out, exist_ok=True)
     digits = {}
     for kind, letter in families:
         hr = KINDS[kind]["hr"]
         if hr and hr[1] not in digits:
             digits[hr[1]] = Digits(args.ocrb, hr[1])
-        font, ps_name = Family(kind, letter, digits.get(hr[1]) if hr else None).build(args.version)
-        font.save(os.path.join(args.out, ps_name + ".ttf"))
+        family = Family(kind, letter, digits.get(hr[1]) if hr else None)
+        family.build(args.version).save(os.path.join(args.out, file_name(family.name)))
     return 0
 
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "formats/FontOutlines.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,6 +11,11 @@
 // finds them for every program.
 std::string BarcodeFontFolderOf(const std::string& programFolder);
 
-// The family's file in that folder: "Strivo 25i d HR" is
-// "Strivo25idHR-Regular.ttf".
+// The family's file in that folder, as the font generator names it
+// ("Strivo 25i d HR" is "Strivo25idHR-Regular.ttf"); empty for a family that
+// is none of the program's.
 std::string BarcodeFontFileOf(const std::string& folder, std::string_view family);
+
+// The family's outlines, read from its file in that folder; nothing when the
+// file cannot be read or taken (FontOutlines), or holds another family.
+std::optional<FontOutlines> ReadBarcodeOutlines(const std::string& folder, std::string_view family);

@@ -37,6 +37,11 @@ inline constexpr std::array<LabelSheet, 8> kLabelSheets = {{
     {"5164", "quenly164.rtf", 2, 3, 5760, 4800, 225, 720, 270, 180},
 }};
 
+// The label dialog's choices by number, as the settings keep them: 1 up to
+// the number of stocks for the stocks in the table's order, then this one for
+// the user's own template.
+inline constexpr int kCustomLabelChoice = int(kLabelSheets.size()) + 1;
+
 // GS1's smallest narrow bar for ITF-14 (GS1 General Specifications, its
 // table of ITF-14 symbol sizes), in millimetres.
 inline constexpr double kItf14MinimumNarrowBar = 0.495;

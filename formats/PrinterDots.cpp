@@ -30,15 +30,11 @@ bool isRectangle(const FontOutlines::Contour& contour, DotRect& rect)
 
 }  // namespace
 
-bool IsPrinterDpi(int dpi)
-{
-    return std::find(std::begin(kPrinterDpis), std::end(kPrinterDpis), dpi) != std::end(kPrinterDpis);
-}
-
 DotPlanResult PlanPrinterDots(double pointSize, int dpi, int reduction)
 {
     if (!IsPrinterDpi(dpi))
-        return {std::nullopt, "unknown resolution " + std::to_string(dpi) + " dpi (203, 300, 600, 900 or 1200)"};
+        return {
+            std::nullopt, "unknown resolution " + std::to_string(dpi) + " dpi (" + PrinterDpiList(", ", " or ") + ")"};
     DotPlan plan;
     plan.dpi = dpi;
     const double nominal = pointSize * dpi / 72.0 / kModulesPerEm;

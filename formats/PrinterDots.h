@@ -2,6 +2,7 @@
 
 #include "encoding/FontSelection.h"
 #include "formats/FontOutlines.h"
+#include "formats/PrinterResolutions.h"
 
 #include <optional>
 #include <string>
@@ -15,11 +16,6 @@
 // rounded, the wide one the fonts' ratio of it, and the bearers, quiet zones
 // and box sides whole dots too. Plain C++: images, vector files, label sheets
 // and sample pages all draw from it.
-
-// The resolutions images are made at, and vectors may be fitted to: thermal
-// label printers print at 203 dpi, office printers at 300 to 1200.
-inline constexpr int kPrinterDpis[] = {203, 300, 600, 900, 1200};
-bool IsPrinterDpi(int dpi);
 
 // What Interleaved 2 of 5 asks of the ratio (GS1's range for ITF-14).
 inline constexpr double kMinWideToNarrow = 2.25;
@@ -41,7 +37,7 @@ struct DotPlanResult {
     std::string error;  // why there is none
 };
 // The plan for pointSize points at dpi with bars reduction dots narrower;
-// an error when dpi is not one of kPrinterDpis or nothing of the narrow bar
+// an error when dpi is not one of kPrinterResolutions or nothing of the narrow bar
 // would remain.
 DotPlanResult PlanPrinterDots(double pointSize, int dpi, int reduction);
 

@@ -3,11 +3,13 @@
 #include "drawing/BarcodeImage.h"
 #include "drawing/BarcodeVector.h"
 #include "formats/PrinterDots.h"
+#include "formats/PrinterResolutions.h"
 #include "platform/Desktop.h"
 #include "platform/Placement.h"
 #include "settings/StoredSettings.h"
 #include "verify/ImageGrade.h"
 
+#include <QButtonGroup>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -52,21 +54,7 @@ TConvert2::TConvert2(Desktop& desktop, QWidget* mainWindow, std::function<std::o
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setToolTip(tr("Set the resolution of the graphic you are about to make"));
     auto* group = new QVBoxLayout(GroupBox1);
-    auto* resolutions = new QHBoxLayout;
-    group->addLayout(resolutions);
-    const auto radio = [&](const char* name, const QString& caption, const QString& hint) {
-        auto* button = new QRadioButton(caption);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setToolTip(hint);
-        resolutions->addWidget(button);
-        return button;
-    };
-    RB300 = radio("RB300", QStringLiteral("300 dpi"), QStringLiteral("Set to 300 dpi"));
-    RB600 = radio("RB600", QStringLiteral("600 dpi"), QStringLiteral("Set to 600 dpi"));
-    RB900 = radio("RB900", QStringLiteral("900 dpi"), QString());
-    RB1200 = radio("RB1200", QStringLiteral("1200 dpi"), QString());
-    RB203 = radio("RB203", tr("203 dpi"), tr("Set to 203 dpi, for thermal label printers"));
-    RB600->setChecked(true);
+    group->addLayout(buildResolutions());
     layout->addWidget(GroupBox1);
     addPrinterDots(group);
     layout->addWidget(DotReadout);
@@ -91,6 +79,33 @@ TConvert2::TConvert2(Desktop& desktop, QWidget* mainWindow, std::function<std::o
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
     connect(MakeGraphic, &QPushButton::clicked, this, &TConvert2::MakeGraphicClick);
     showPrintedSizes();
+}
+
+// RB300, RB600, ...: the office printers' resolutions from the left, then the
+// thermal label printers'.
+QLayout* TConvert2::buildResolutions()
+{
+    auto* row = new QHBoxLayout;
+    m_resolutions = new QButtonGroup(this);
+    int officeCount = 0;
+    for (const bool thermal : {false, true}) {
+        for (const PrinterResolution& resolution : kPrinterResolutions) {
+            if (resolution.thermal != thermal)
+                continue;
+            auto* button = new QRadioButton(QStringLiteral("%1 dpi").arg(resolution.dpi));
+            button->setObjectName(QStringLiteral("RB%1").arg(resolution.dpi));
+            // The first two office resolutions have always had a hint, the
+            // later ones none; the thermal printers' says what it is for.
+            if (thermal)
+                button->setToolTip(tr("Set to %1 dpi, for thermal label printers").arg(resolution.dpi));
+            else if (officeCount++ < 2)
+                button->setToolTip(QStringLiteral("Set to %1 dpi").arg(resolution.dpi));
+            m_resolutions->addButton(button, resolution.dpi);
+            row->addWidget(button);
+        }
+    }
+    m_resolutions->button(kDefaultPrinterDpi)->setChecked(true);
+    return row;
 }
 
 void TConvert2::addPrinterDots(QVBoxLayout* group)
@@ -119,8 +134,8 @@ void TConvert2::addPrinterDots(QVBoxLayout* group)
     // What the dots make of the barcode, below the group: it speaks of vector files too.
     DotReadout = new QLabel;
     DotReadout->setObjectName(QStringLiteral("DotReadout"));
-    for (QRadioButton* button : {RB300, RB600, RB900, RB1200, RB203}) {
-        connect(button, &QRadioButton::toggled, this, [this](bool checked) {
+    for (QAbstractButton* button : m_resolutions->buttons()) {
+        connect(button, &QAbstractButton::toggled, this, [this](bool checked) {
             if (checked)
                 showPrintedSizes();
         });
@@ -129,21 +144,11 @@ void TConvert2::addPrinterDots(QVBoxLayout* group)
 
 int TConvert2::resolution() const
 {
-    if (RB1200->isChecked())
-        return 1200;
-    if (RB900->isChecked())
-        return 900;
-    if (RB600->isChecked())
-        return 600;
-    if (RB203->isChecked())
-        return 203;
-    return 300;
+    const int dpi = m_resolutions->checkedId();
+    return dpi > 0 ? dpi : kFallbackPrinterDpi;
 }
 
-void TConvert2::setResolution(int dpi)
-{
-    (dpi == 1200 ? RB1200 : dpi == 900 ? RB900 : dpi == 600 ? RB600 : dpi == 203 ? RB203 : RB300)->setChecked(true);
-}
+void TConvert2::setResolution(int dpi) { m_resolutions->button(PrinterResolutionFor(dpi).dpi)->setChecked(true); }
 
 int TConvert2::barReduction() const { return BarReduction->value(); }
 

@@ -6,10 +6,11 @@
 #include <optional>
 
 class Desktop;
+class QButtonGroup;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QPushButton;
-class QRadioButton;
 class QSpinBox;
 class QVBoxLayout;
 
@@ -56,11 +57,6 @@ public:
     static QString reductionError(int pointSize, int dpi, int reduction);
 
     QGroupBox* GroupBox1;
-    QRadioButton* RB300;
-    QRadioButton* RB600;
-    QRadioButton* RB900;
-    QRadioButton* RB1200;
-    QRadioButton* RB203;
     QSpinBox* BarReduction;
     QLabel* DotReadout;
     QLabel* QualityGrade;  // the print-quality grade of the image just saved
@@ -75,6 +71,7 @@ protected:
 
 private:
     void showGrade(const QString& imagePath);  // empty: no image saved
+    QLayout* buildResolutions();
     void addPrinterDots(QVBoxLayout* group);
     void saveAs();
     void showPrintedSizes();
@@ -83,6 +80,7 @@ private:
     QWidget* m_mainWindow;
     std::function<std::optional<ExportRequest>()> m_current;
     std::function<std::optional<int>()> m_pointSize;
+    QButtonGroup* m_resolutions = nullptr;  // the radio buttons RB<dpi>, each with its dpi as id
     int m_filterIndex = 2;
     QString m_lastFileName;
 };

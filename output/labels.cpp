@@ -119,7 +119,8 @@ QLayout* TForm3::buildStockColumns()
     auto* counts = new QVBoxLayout(GroupBox1);
     auto* numbers = new QVBoxLayout(GroupBox2);
     QRadioButton** buttons[] = {&L1, &L2, &L3, &L4, &L5, &L6, &L7, &L8, &L9};
-    for (int i = 0; i < 9; ++i) {
+    static_assert(std::size(buttons) == kCustomLabelChoice, "a radio button for every stock and the custom one");
+    for (int i = 0; i < kCustomLabelChoice; ++i) {
         const Stock row = stockRow(i);
         auto* button = new QRadioButton(row.caption);
         button->setObjectName(QStringLiteral("L%1").arg(i + 1));
@@ -175,7 +176,8 @@ QLayout* TForm3::buildButtons()
 QRadioButton* TForm3::stock(int number) const
 {
     QRadioButton* const buttons[] = {L1, L2, L3, L4, L5, L6, L7, L8, L9};
-    return number >= 1 && number <= 9 ? buttons[number - 1] : nullptr;
+    static_assert(std::size(buttons) == kCustomLabelChoice);
+    return number >= 1 && number <= kCustomLabelChoice ? buttons[number - 1] : nullptr;
 }
 
 bool TForm3::explainPaste() const { return ExplainPaste->isChecked(); }
@@ -188,11 +190,11 @@ void TForm3::setLabelFill(bool fill) { LabelFill->setChecked(fill); }
 
 int TForm3::labelSize() const
 {
-    for (int number = 1; number <= 8; ++number) {
+    for (int number = 1; number < kCustomLabelChoice; ++number) {
         if (stock(number)->isChecked())
             return number;
     }
-    return 9;
+    return kCustomLabelChoice;
 }
 
 void TForm3::setLabelSize(int number)
@@ -225,14 +227,15 @@ void TForm3::PrintLabelsClick()
         m_input->setFocus();
 
     const int size = labelSize();
-    if (size <= 8 && LabelFill->isChecked()) {
+    const bool custom = size == kCustomLabelChoice;
+    if (!custom && LabelFill->isChecked()) {
         openFilledSheet(kLabelSheets[std::size_t(size - 1)]);
         accept();
         return;
     }
-    const QString file = size <= 8
-        ? QString::fromLatin1(kLabelSheets[size - 1].file.data(), qsizetype(kLabelSheets[size - 1].file.size()))
-        : kCustomTemplate;
+    const QString file = custom
+        ? kCustomTemplate
+        : QString::fromLatin1(kLabelSheets[size - 1].file.data(), qsizetype(kLabelSheets[size - 1].file.size()));
     // Messages name the folder without its trailing slash.
     QString folder = DataFolderPath(m_desktop.documentsFolder());
     folder.chop(1);
@@ -240,13 +243,13 @@ void TForm3::PrintLabelsClick()
     const QPoint messageCorner = (m_mainWindow ? m_mainWindow->pos() : QPoint()) + QPoint(100, 100);
 
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        const QString message = size == 9 ? tr("You have not yet defined a custom template. Make your\n"
-                                               "own label template, name the file custom.rtf, and place\n"
-                                               "this file in the:\n%1 folder.")
-                                                .arg(folder)
-                                          : tr("The label template %1 is missing from the folder\n%2\n"
-                                               "Please re-install this product.")
-                                                .arg(file, folder);
+        const QString message = custom ? tr("You have not yet defined a custom template. Make your\n"
+                                            "own label template, name the file custom.rtf, and place\n"
+                                            "this file in the:\n%1 folder.")
+                                             .arg(folder)
+                                       : tr("The label template %1 is missing from the folder\n%2\n"
+                                            "Please re-install this product.")
+                                             .arg(file, folder);
         m_desktop.warning(message, messageCorner);
         accept();
         return;

@@ -20,9 +20,6 @@ T choose(const QString& text, const std::pair<const char*, T> (&choices)[N])
 
 constexpr std::pair<const char*, char> kTypes[] = {{"S", 'S'}, {"H", 'H'}, {"I", 'I'}};
 constexpr std::pair<const char*, char> kHeights[] = {{"B", 'B'}, {"C", 'C'}, {"D", 'D'}, {"E", 'E'}, {"F", 'F'}};
-// 300 last: anything else reads as it.
-constexpr std::pair<const char*, int> kResolutions[] = {
-    {"1200", 1200}, {"900", 900}, {"600", 600}, {"203", 203}, {"300", 300}};
 // PNG last: anything else, an older or a newer version's type, reads as it.
 constexpr std::pair<const char*, int> kFormats[] = {
     {"bmp", 1}, {"gif", 2}, {"jpg", 3}, {"svg", 5}, {"pdf", 6}, {"png", 4}};
@@ -79,7 +76,13 @@ const Key kKeys[] = {
         [](const StoredSettings& s) { return s.data; }},
     {"Resolution", true,
         [](const IniFile& f, const QString& k, StoredSettings& s) {
-            s.resolution = choose(readText(f, k, "600"), kResolutions);
+            // The dpi as written, exactly; anything else reads as the fallback.
+            const QString text = f.readString(kSettingsSection, k, QString::number(kDefaultPrinterDpi));
+            s.resolution = kFallbackPrinterDpi;
+            for (const PrinterResolution& resolution : kPrinterResolutions) {
+                if (text == QString::number(resolution.dpi))
+                    s.resolution = resolution.dpi;
+            }
         },
         [](const StoredSettings& s) { return QString::number(s.resolution); }},
     {"Format", true,
@@ -96,7 +99,7 @@ const Key kKeys[] = {
     {"LabelSize", true,
         [](const IniFile& f, const QString& k, StoredSettings& s) {
             const int size = f.readInteger(kSettingsSection, k, 4);
-            s.labelSize = size >= 1 && size <= 8 ? size : 9;
+            s.labelSize = size >= 1 && size < kCustomLabelChoice ? size : kCustomLabelChoice;
         },
         [](const StoredSettings& s) { return QString::number(s.labelSize); }},
     {"LabelExplain", true,

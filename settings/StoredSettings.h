@@ -1,5 +1,8 @@
 #pragma once
 
+#include "formats/LabelTemplates.h"
+#include "formats/PrinterResolutions.h"
+
 #include <QPoint>
 #include <QString>
 
@@ -17,9 +20,9 @@ struct StoredSettings {
     QString pointSize = QStringLiteral("24");  // "PointSize", as typed, unchecked
     bool checksum = false;  // "Checksum"
     QString data = QStringLiteral("1234567890");  // "Data", as typed, unchecked
-    int resolution = 600;  // "Resolution": 203, 300, 600, 900 or 1200 dpi
+    int resolution = kDefaultPrinterDpi;  // "Resolution": the dpi of one of kPrinterResolutions
     int formatIndex = 2;  // "Format": the save dialog's filter, 1 bmp, 2 gif, 3 jpg, 4 png, 5 svg, 6 pdf
-    int labelSize = 4;  // "LabelSize": 1 to 8 a stock, 9 the custom one
+    int labelSize = 4;  // "LabelSize": a stock's number from 1, or kCustomLabelChoice
     bool labelExplain = true;  // "LabelExplain"
     bool labelFill = false;  // "LabelFill": labels filled with the barcode
     int barReduction = 0;  // "BarReduction": printer dots taken from every bar of an image

@@ -166,14 +166,6 @@ Eine Textverarbeitung zeigt den Strichcode als Buchstaben. Jetzt für Sie instal
         <translation>PDF-Vektordatei (*.pdf)</translation>
     </message>
     <message>
-        <source>203 dpi</source>
-        <translation>203 dpi</translation>
-    </message>
-    <message>
-        <source>Set to 203 dpi, for thermal label printers</source>
-        <translation>Auf 203 dpi stellen, für Thermo-Etikettendrucker</translation>
-    </message>
-    <message>
         <source>Bar width &amp;reduction:</source>
         <translation>Strichbreiten&amp;reduktion:</translation>
     </message>
@@ -224,6 +216,10 @@ schmal %3 Druckpunkte (%4 mm), breit %5 Druckpunkte, breit:schmal %6</translatio
     <message>
         <source>Print-quality grade of this image: %1 (%2). An image&apos;s grade, not a certified verification of a print.</source>
         <translation>Druckqualitätsnote dieses Bildes: %1 (%2). Die Note eines Bildes, keine zertifizierte Prüfung eines Drucks.</translation>
+    </message>
+    <message>
+        <source>Set to %1 dpi, for thermal label printers</source>
+        <translation>Auf %1 dpi stellen, für Thermo-Etikettendrucker</translation>
     </message>
 </context>
 <context>

@@ -4,12 +4,14 @@ heights and what must be absent. usage: check_fonts.py FONT_DIR"""
 
 import glob
 import os
+import subprocess
 import sys
 import unittest
 
 from fontTools.ttLib import TTFont
 
 FONT_DIR = sys.argv.pop(1) if len(sys.argv) > 1 else "build/share/strivo/fonts"
+GENERATOR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "fonts", "generate_fonts.py")
 LETTERS = "bcdef"
 FAMILIES = [f"Strivo ITF14 {l}" for l in LETTERS] + \
     [f"Strivo {b}25i {l}{hr}" for b in ("", "Bearer ") for hr in ("", " HR") for l in LETTERS]
@@ -34,6 +36,23 @@ def total_em(font):
 class FontTables(unittest.TestCase):
     def test_the_25_families_exist(self):
         self.assertEqual(sorted(FONTS), sorted(FAMILIES))
+
+    def test_generator_names_each_familys_file_without_fonttools(self):
+        # The build asks at configure time, maybe before python3-fonttools is
+        # there, and pairs the two lists line by line into the programs' table.
+        def listed(option):
+            blocked = ("import runpy, sys; sys.modules['fontTools'] = None; sys.argv = sys.argv[1:]; "
+                       "runpy.run_path(sys.argv[0], run_name='__main__')")
+            run = subprocess.run([sys.executable, "-c", blocked, GENERATOR, option],
+                                 capture_output=True, text=True, check=True)
+            return run.stdout.splitlines()
+
+        pairs = list(zip(listed("--list"), listed("--list-files"), strict=True))
+        self.assertEqual(sorted(family for family, _ in pairs), sorted(FAMILIES))
+        for family, file in pairs:
+            with self.subTest(family=family):
+                font = TTFont(os.path.join(FONT_DIR, file))
+                self.assertEqual(font["name"].getDebugName(1), family)
 
     def test_names_agree(self):
         for family, font in FONTS.items():

@@ -67,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(PrinterDots, Plans, testing::ValuesIn(kPlans),
 // Whatever the size, the ratio stays where Interleaved 2 of 5 and GS1 allow.
 TEST(PrinterDots, RatioAlwaysWithinTheAllowedRange)
 {
-    for (int dpi : kPrinterDpis) {
+    for (const PrinterResolution& resolution : kPrinterResolutions) {
+        const int dpi = resolution.dpi;
         for (int points = 1; points <= 200; ++points) {
             const DotPlan plan = *PlanPrinterDots(points, dpi, 0).plan;
             EXPECT_GE(plan.ratio(), 2.25) << points << " pt at " << dpi;

@@ -278,8 +278,8 @@ void TestExport::sizeFollowsTheTable()
     QCOMPARE(image.height(), cellHeight + extraHeight);
     // White ground, black only inside the margins.
     const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
-    const ExportScale scale = ExportScaleFor(dpi);
-    for (int y : {0, scale.top - 1, grey.height() - scale.bottom})
+    const PrinterResolution& margins = PrinterResolutionFor(dpi);
+    for (int y : {0, margins.top - 1, grey.height() - margins.bottom})
         QVERIFY(
             std::all_of(grey.constScanLine(y), grey.constScanLine(y) + grey.width(), [](uchar v) { return v == 255; }));
 }
@@ -471,7 +471,7 @@ void TestExport::refusesBeforeMake()
 void TestExport::dialogSavesWithForcedExtensionAndStaysOpen()
 {
     QCOMPARE(convert->windowTitle(), QStringLiteral("Convert to bmp, gif, jpg, or png"));
-    QVERIFY(convert->RB600->isChecked());
+    QVERIFY(control<QRadioButton>("RB600")->isChecked());
     make("1234567890");
     desktop->nextSaveName = dir->filePath("label.jpg");
     exportWith([this] {
@@ -497,15 +497,15 @@ void TestExport::dialogKeepsResolutionAndFormat()
     desktop->nextSaveName = dir->filePath("a");
     desktop->nextFilterIndex = 4;
     exportWith([this] {
-        convert->RB300->setChecked(true);
+        control<QRadioButton>("RB300")->setChecked(true);
         convert->MakeGraphic->click();
     });
     desktop->nextFilterIndex = 0;
     desktop->nextSaveName = dir->filePath("b");
     exportWith([this] {
-        QVERIFY(convert->RB300->isChecked());
+        QVERIFY(control<QRadioButton>("RB300")->isChecked());
         convert->MakeGraphic->click();
-        convert->RB1200->setChecked(true);
+        control<QRadioButton>("RB1200")->setChecked(true);
         desktop->nextSaveName = dir->filePath("c");
         convert->MakeGraphic->click();
     });
@@ -704,7 +704,7 @@ void TestExport::dialogRefusesAReductionThatLeavesNoBar()
         QCOMPARE(desktop->errors, QStringList {refused});
         QVERIFY(desktop->saveFolders.isEmpty());
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
-        convert->RB300->setChecked(true);  // a narrow bar of 4 dots
+        control<QRadioButton>("RB300")->setChecked(true);  // a narrow bar of 4 dots
         convert->MakeGraphic->click();
     });
     QCOMPARE(desktop->errors, QStringList {refused});
@@ -770,7 +770,7 @@ void TestExport::readoutFollowsThePlan()
         auto* readout = control<QLabel>("DotReadout");
         QVERIFY(readout);
         QCOMPARE(readout->text(), QStringLiteral("The point size in the main window is not a whole number above 0."));
-        convert->RB300->setChecked(true);
+        control<QRadioButton>("RB300")->setChecked(true);
     });
     QVERIFY(desktop->errors.isEmpty());
 }
