@@ -2,6 +2,7 @@
 // image, checked without a window or a font.
 
 #include "drawing/BarcodeImage.h"
+#include "formats/PrinterResolutions.h"
 
 #include <gtest/gtest.h>
 
@@ -44,10 +45,17 @@ TEST_P(ForcedExtension, ReplacesOrAppendsTheNamesExtension)
 INSTANTIATE_TEST_SUITE_P(Names, ForcedExtension, testing::ValuesIn(kNameCases),
     [](const testing::TestParamInfo<NameCase>& info) { return info.param.name; });
 
+struct Margins {
+    int dpi;
+    int left;
+    int top;
+    int bottom;
+};
+
 struct ScaleCase {
     const char* name;
     int asked;
-    ExportScale expected;
+    Margins expected;
 };
 
 // 300 to 1200 dpi: the export's resolution table, whose bottom margin at 900
@@ -72,7 +80,7 @@ class ExportScales : public testing::TestWithParam<ScaleCase> { };
 TEST_P(ExportScales, FollowTheResolutionTable)
 {
     const ScaleCase& c = GetParam();
-    const ExportScale scale = ExportScaleFor(c.asked);
+    const PrinterResolution& scale = PrinterResolutionFor(c.asked);
     EXPECT_EQ(scale.dpi, c.expected.dpi);
     EXPECT_EQ(scale.left, c.expected.left);
     EXPECT_EQ(scale.top, c.expected.top);
