@@ -13,6 +13,7 @@
 #include "drawing/SamplePage.h"
 #include "encoding/FontSelection.h"
 #include "formats/AtomicFileWriter.h"
+#include "messages/WriteError.h"
 #include "verify/ImageGrade.h"
 
 #include <QGuiApplication>
@@ -106,7 +107,7 @@ public:
         const QString path = QString::fromStdString(job.path);
         const ImageFormat format = *ExportFormatOf(m_request, job.path);
         if (m_vectors ? !m_vector : !m_raster)
-            return QStringLiteral("Unable to write to %1: the barcode font could not be read").arg(path);
+            return WriteError(path, QStringLiteral("the barcode font could not be read"));
         if (m_vectors)
             return WriteVectorFile(m_vector->render(job.fontString, format, m_transparent), path);
         const QImage image = m_raster->render(

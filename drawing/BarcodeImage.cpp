@@ -5,6 +5,7 @@
 #include "drawing/DotBarcode.h"
 #include "drawing/GifWriter.h"
 #include "drawing/PngWriter.h"
+#include "messages/WriteError.h"
 
 #include <QFileInfo>
 #include <QImageWriter>
@@ -206,13 +207,10 @@ QString ForceExtension(const QString& path, const QString& extension)
 
 QString WriteBarcodeImage(const QImage& image, const QString& path, ImageFormat format)
 {
-    const auto failed = [&](const QString& reason) {
-        return QStringLiteral("Unable to write to %1: %2").arg(path, reason);
-    };
     if (image.isNull())
-        return failed(QStringLiteral("the image is too large"));
+        return WriteError(path, QStringLiteral("the image is too large"));
     if (QFileInfo(path).isDir())
-        return failed(QStringLiteral("it is a folder"));
+        return WriteError(path, QStringLiteral("it is a folder"));
 
     // Not synced to the disk: a batch of thousands cannot afford it.
     AtomicFile file(path, AtomicFile::NewName::InPlace);

@@ -4,6 +4,7 @@
 #include "drawing/BarcodeFonts.h"
 #include "drawing/DotBarcode.h"
 #include "formats/FontFolder.h"
+#include "messages/WriteError.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -234,7 +235,7 @@ protected:
     {
         if (m_failed || !m_file.commit(true)) {
             const QString error = m_file.error();
-            return error.isEmpty() ? QStringLiteral("Unable to write to %1").arg(m_path) : error;
+            return error.isEmpty() ? WriteError(m_path) : error;
         }
         return {};
     }

@@ -3,6 +3,7 @@
 #include "drawing/BarcodeImage.h"
 #include "drawing/BarcodeVector.h"
 #include "formats/PrinterDots.h"
+#include "messages/WriteError.h"
 #include "platform/Desktop.h"
 #include "platform/Placement.h"
 #include "settings/StoredSettings.h"
@@ -265,7 +266,7 @@ void TConvert2::saveAs()
     if (IsVectorFormat(format)) {
         std::optional<FontOutlines> outlines = BarcodeOutlines(request->family);
         if (!outlines) {
-            error = QStringLiteral("Unable to write to %1: the barcode font could not be read").arg(path);
+            error = WriteError(path, QStringLiteral("the barcode font could not be read"));
         } else {
             VectorRenderer vectors(std::move(*outlines), request->pointSize);
             error = WriteVectorFile(vectors.render(request->text.toStdU16String(), format, false), path);
