@@ -16,6 +16,7 @@
 #include "messages/WriteError.h"
 #include "verify/ImageGrade.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPageSize>
 
@@ -107,7 +108,7 @@ public:
         const QString path = QString::fromStdString(job.path);
         const ImageFormat format = *ExportFormatOf(m_request, job.path);
         if (m_vectors ? !m_vector : !m_raster)
-            return WriteError(path, QStringLiteral("the barcode font could not be read"));
+            return WriteError(path, QCoreApplication::translate("WriteError", "the barcode font could not be read"));
         if (m_vectors)
             return WriteVectorFile(m_vector->render(job.fontString, format, m_transparent), path);
         const QImage image = m_raster->render(

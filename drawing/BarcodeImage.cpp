@@ -7,6 +7,7 @@
 #include "drawing/PngWriter.h"
 #include "messages/WriteError.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
@@ -208,9 +209,9 @@ QString ForceExtension(const QString& path, const QString& extension)
 QString WriteBarcodeImage(const QImage& image, const QString& path, ImageFormat format)
 {
     if (image.isNull())
-        return WriteError(path, QStringLiteral("the image is too large"));
+        return WriteError(path, QCoreApplication::translate("WriteError", "the image is too large"));
     if (QFileInfo(path).isDir())
-        return WriteError(path, QStringLiteral("it is a folder"));
+        return WriteError(path, QCoreApplication::translate("WriteError", "it is a folder"));
 
     // Not synced to the disk: a batch of thousands cannot afford it.
     AtomicFile file(path, AtomicFile::NewName::InPlace);
@@ -237,6 +238,6 @@ QString WriteBarcodeImage(const QImage& image, const QString& path, ImageFormat 
             file.setFailure(writer.errorString());  // kept only when the file saw no failure of its own
     }
     if (!written)
-        file.setFailure(QStringLiteral("the image could not be encoded"));
+        file.setFailure(QCoreApplication::translate("WriteError", "the image could not be encoded"));
     return file.commit(false) ? QString() : file.error();
 }

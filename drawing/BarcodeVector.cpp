@@ -4,6 +4,7 @@
 #include "drawing/BarcodeFonts.h"
 #include "formats/FontFolder.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRawFont>
 
@@ -35,7 +36,7 @@ QString WriteVectorFile(const std::string& bytes, const QString& path)
     // windows' language.
     AtomicFile file(path, AtomicFile::NewName::InPlace);
     if (file.open() && file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
-        file.setFailure(QStringLiteral("the file could not be written"));
+        file.setFailure(QCoreApplication::translate("WriteError", "the file could not be written"));
     if (file.error().isEmpty())
         file.commit(false);
     return file.error();

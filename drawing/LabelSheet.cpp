@@ -6,6 +6,7 @@
 #include "formats/FontFolder.h"
 #include "messages/WriteError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -276,7 +277,7 @@ public:
     QString finish() override
     {
         if (m_painter.isActive() && !m_painter.end())
-            m_file.setFailure(QStringLiteral("the PDF could not be completed"));
+            m_file.setFailure(QCoreApplication::translate("WriteError", "the PDF could not be completed"));
         return commit();
     }
 
@@ -284,7 +285,7 @@ private:
     bool startSheet() override
     {
         if (m_sheetNumber == 0 ? !m_painter.begin(&m_writer) : !m_writer.newPage()) {
-            m_file.setFailure(QStringLiteral("the PDF could not take another page"));
+            m_file.setFailure(QCoreApplication::translate("WriteError", "the PDF could not take another page"));
             m_failed = true;
             return false;
         }

@@ -8,6 +8,7 @@
 #include "product/Vendor.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
@@ -177,15 +178,15 @@ QString WriteSamplePagePdf(
         writer.setCreator(pdfSetup.creator);
         QPainter painter;
         if (!painter.begin(&writer))
-            return WriteError(path, QStringLiteral("the PDF could not be started"));
+            return WriteError(path, QCoreApplication::translate("WriteError", "the PDF could not be started"));
         const bool painted = PaintSamplePage(painter, SamplePageLayout(content, writer, dots), dots);
         painter.end();
         if (!painted)
-            return WriteError(path, QStringLiteral("the PDF could not take another page"));
+            return WriteError(path, QCoreApplication::translate("WriteError", "the PDF could not take another page"));
     }
     // A PDF ends with its end-of-file marker and a line end.
     if (!pdf.data().trimmed().endsWith("%%EOF"))
-        return WriteError(path, QStringLiteral("the PDF is incomplete"));
+        return WriteError(path, QCoreApplication::translate("WriteError", "the PDF is incomplete"));
     AtomicFile file(path);
     if (!file.open() || file.write(pdf.data()) != pdf.size() || !file.commit(true))
         return file.error();

@@ -9,6 +9,7 @@
 #include "settings/StoredSettings.h"
 #include "verify/ImageGrade.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -266,7 +267,7 @@ void TConvert2::saveAs()
     if (IsVectorFormat(format)) {
         std::optional<FontOutlines> outlines = BarcodeOutlines(request->family);
         if (!outlines) {
-            error = WriteError(path, QStringLiteral("the barcode font could not be read"));
+            error = WriteError(path, QCoreApplication::translate("WriteError", "the barcode font could not be read"));
         } else {
             VectorRenderer vectors(std::move(*outlines), request->pointSize);
             error = WriteVectorFile(vectors.render(request->text.toStdU16String(), format, false), path);

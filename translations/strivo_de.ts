@@ -746,6 +746,42 @@ oder drücken einfach Strg+V.</translation>
         <source>Unable to write to %1: %2</source>
         <translation>In %1 kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>the barcode font could not be read</source>
+        <translation>die Strichcode-Schrift konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the image is too large</source>
+        <translation>das Bild ist zu groß</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>das ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>the image could not be encoded</source>
+        <translation>das Bild konnte nicht kodiert werden</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>die Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the PDF could not be completed</source>
+        <translation>das PDF konnte nicht fertiggestellt werden</translation>
+    </message>
+    <message>
+        <source>the PDF could not take another page</source>
+        <translation>das PDF konnte keine weitere Seite aufnehmen</translation>
+    </message>
+    <message>
+        <source>the PDF could not be started</source>
+        <translation>das PDF konnte nicht begonnen werden</translation>
+    </message>
+    <message>
+        <source>the PDF is incomplete</source>
+        <translation>das PDF ist unvollständig</translation>
+    </message>
 </context>
 <context>
     <name>strivo-setup</name>

@@ -13,7 +13,7 @@ status=0
 for ts in "$root"/translations/*.ts; do
   copy=$work/$(basename "$ts")
   cp "$ts" "$copy"
-  (cd "$root" && "$lupdate" -silent -locations none -no-obsolete -tr-function-alias QT_TRANSLATE_NOOP+=STRIVO_ENCODER_TEXT -I . app info output settings platform encoding messages -ts "$copy")
+  (cd "$root" && "$lupdate" -silent -locations none -no-obsolete -tr-function-alias QT_TRANSLATE_NOOP+=STRIVO_ENCODER_TEXT -I . app info output settings platform encoding messages drawing cli -ts "$copy")
   if ! cmp -s "$ts" "$copy"; then
     echo "$(basename "$ts") is not up to date with the code (cmake --build build --target update_translations):"
     diff "$ts" "$copy" || true
