@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QPageSize>
 
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <malloc.h>
@@ -179,6 +180,10 @@ int main(int argc, char* argv[])
     if (request.verify.image)
         return VerifyImageFile(request, LoadGreyImage, stdout, stderr).value_or(1);
     QGuiApplication app(argc, argv);
+    // Qt has set the C library's locale from the environment. What this
+    // program prints is strivo-encode's output, which scripts read: the
+    // system's reasons in English and decimals with a point, as there.
+    std::setlocale(LC_ALL, "C");
     // Each family is loaded when first used: an export needs one of them.
     loadBarcodeFontsWhenUsed();
     try {
