@@ -13,11 +13,14 @@
 #include "drawing/SamplePage.h"
 #include "encoding/FontSelection.h"
 #include "formats/AtomicFileWriter.h"
+#include "messages/WriteError.h"
 #include "verify/ImageGrade.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPageSize>
 
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <malloc.h>
@@ -108,7 +111,7 @@ public:
         const QString path = QString::fromStdString(job.path);
         const ImageFormat format = *ExportFormatOf(m_request, job.path);
         if (m_vectors ? !m_vector : !m_raster)
-            return QStringLiteral("Unable to write to %1: the barcode font could not be read").arg(path);
+            return WriteError(path, QCoreApplication::translate("WriteError", "the barcode font could not be read"));
         if (m_vectors)
             return WriteVectorFile(m_vector->render(job.fontString, format, m_transparent), path);
         const QImage image = m_raster->render(TrimmedForExport(QString::fromStdU16String(job.fontString)),
@@ -179,6 +182,10 @@ int main(int argc, char* argv[])
     if (request.verify.image)
         return VerifyImageFile(request, LoadGreyImage, stdout, stderr).value_or(1);
     QGuiApplication app(argc, argv);
+    // Qt has set the C library's locale from the environment. What this
+    // program prints is strivo-encode's output, which scripts read: the
+    // system's reasons in English and decimals with a point, as there.
+    std::setlocale(LC_ALL, "C");
     // Each family is loaded when first used: an export needs one of them.
     loadBarcodeFontsWhenUsed();
     try {

@@ -38,20 +38,21 @@ set(strivo_layers
   "strivo_encode_c = encoding product"
   "encode_command = encoding formats verify product Threads::Threads"
   # Qt Core
-  "settings = formats Qt6::Core"
+  "messages = Qt6::Core"
+  "settings = formats messages Qt6::Core"
   "translations = Qt6::Core"
   # Qt Gui
-  "drawing = encoding formats product Qt6::Gui GIF::GIF ZLIB::ZLIB Fontconfig::Fontconfig"
+  "drawing = encoding formats product messages Qt6::Gui GIF::GIF ZLIB::ZLIB Fontconfig::Fontconfig"
   "verify_image = verify Qt6::Gui"
   "platform_gui = Qt6::Gui"
   # Qt Widgets: the desktop's seams and the windows
-  "platform = platform_gui Qt6::Widgets Qt6::PrintSupport"
-  "output = drawing formats encoding settings platform verify_image Qt6::Widgets Qt6::PrintSupport"
+  "messages = Qt6::Core"
+  "settings = formats messages Qt6::Core"
   "info = settings platform product Qt6::Widgets"
   "strivo_app = output info settings translations encoding platform product Qt6::Widgets"
   # programs without windows
   "strivo-setup = settings translations Qt6::Core"
-  "strivo-render = encode_command drawing verify_image Qt6::Core")
+  "strivo-render = encode_command drawing messages verify_image Qt6::Core")
 
 # Stops the configure when a library links anything its layer does not allow.
 function(strivo_check_layers)

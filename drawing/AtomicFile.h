@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formats/AtomicFileWriter.h"
+#include "messages/WriteError.h"
 
 #include <QFile>
 #include <QIODevice>
@@ -45,7 +46,7 @@ public:
     {
         if (m_file.reason().empty())
             return {};
-        return QStringLiteral("Unable to write to %1: %2").arg(m_path, QString::fromLocal8Bit(m_file.reason()));
+        return WriteError(m_path, QString::fromLocal8Bit(m_file.reason()));
     }
     // The reason alone, for failures this file did not see itself.
     void setFailure(const QString& reason) { m_file.setFailure(reason.toLocal8Bit().toStdString()); }

@@ -5,7 +5,9 @@
 #include "drawing/DotBarcode.h"
 #include "drawing/GifWriter.h"
 #include "drawing/PngWriter.h"
+#include "messages/WriteError.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
@@ -190,13 +192,10 @@ QString ForceExtension(const QString& path, const QString& extension)
 
 QString WriteBarcodeImage(const QImage& image, const QString& path, ImageFormat format)
 {
-    const auto failed = [&](const QString& reason) {
-        return QStringLiteral("Unable to write to %1: %2").arg(path, reason);
-    };
     if (image.isNull())
-        return failed(QStringLiteral("the image is too large"));
+        return WriteError(path, QCoreApplication::translate("WriteError", "the image is too large"));
     if (QFileInfo(path).isDir())
-        return failed(QStringLiteral("it is a folder"));
+        return WriteError(path, QCoreApplication::translate("WriteError", "it is a folder"));
 
     // Not synced to the disk: a batch of thousands cannot afford it.
     AtomicFile file(path, AtomicFile::NewName::InPlace);
@@ -223,6 +222,6 @@ QString WriteBarcodeImage(const QImage& image, const QString& path, ImageFormat 
             file.setFailure(writer.errorString());  // kept only when the file saw no failure of its own
     }
     if (!written)
-        file.setFailure(QStringLiteral("the image could not be encoded"));
+        file.setFailure(QCoreApplication::translate("WriteError", "the image could not be encoded"));
     return file.commit(false) ? QString() : file.error();
 }

@@ -1,9 +1,10 @@
 #include "drawing/BarcodeVector.h"
 
-#include "formats/AtomicFileWriter.h"
+#include "drawing/AtomicFile.h"
 #include "drawing/BarcodeFonts.h"
 #include "formats/FontFolder.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRawFont>
 
@@ -26,5 +27,12 @@ std::optional<FontOutlines> BarcodeOutlines(const QString& family)
 
 QString WriteVectorFile(const std::string& bytes, const QString& path)
 {
-    return QString::fromLocal8Bit(WriteWholeFile(bytes, QFile::encodeName(path).toStdString()));
+    // As strivo-encode's WriteWholeFile writes them, with the error in the
+    // windows' language.
+    AtomicFile file(path, AtomicFile::NewName::InPlace);
+    if (file.open() && file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
+        file.setFailure(QCoreApplication::translate("WriteError", "the file could not be written"));
+    if (file.error().isEmpty())
+        file.commit(false);
+    return file.error();
 }

@@ -4,7 +4,9 @@
 #include "drawing/BarcodeFonts.h"
 #include "drawing/DotBarcode.h"
 #include "formats/FontFolder.h"
+#include "messages/WriteError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -234,7 +236,7 @@ protected:
     {
         if (m_failed || !m_file.commit(true)) {
             const QString error = m_file.error();
-            return error.isEmpty() ? QStringLiteral("Unable to write to %1").arg(m_path) : error;
+            return error.isEmpty() ? WriteError(m_path) : error;
         }
         return {};
     }
@@ -275,7 +277,7 @@ public:
     QString finish() override
     {
         if (m_painter.isActive() && !m_painter.end())
-            m_file.setFailure(QStringLiteral("the PDF could not be completed"));
+            m_file.setFailure(QCoreApplication::translate("WriteError", "the PDF could not be completed"));
         return commit();
     }
 
@@ -283,7 +285,7 @@ private:
     bool startSheet() override
     {
         if (m_sheetNumber == 0 ? !m_painter.begin(&m_writer) : !m_writer.newPage()) {
-            m_file.setFailure(QStringLiteral("the PDF could not take another page"));
+            m_file.setFailure(QCoreApplication::translate("WriteError", "the PDF could not take another page"));
             m_failed = true;
             return false;
         }

@@ -4,9 +4,11 @@
 #include "drawing/BarcodeFonts.h"
 #include "drawing/DotBarcode.h"
 #include "encoding/FontSelection.h"
+#include "messages/WriteError.h"
 #include "product/Vendor.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
@@ -176,15 +178,15 @@ QString WriteSamplePagePdf(
         writer.setCreator(pdfSetup.creator);
         QPainter painter;
         if (!painter.begin(&writer))
-            return QStringLiteral("Unable to write to %1: the PDF could not be started").arg(path);
+            return WriteError(path, QCoreApplication::translate("WriteError", "the PDF could not be started"));
         const bool painted = PaintSamplePage(painter, SamplePageLayout(content, writer, dots), dots);
         painter.end();
         if (!painted)
-            return QStringLiteral("Unable to write to %1: the PDF could not take another page").arg(path);
+            return WriteError(path, QCoreApplication::translate("WriteError", "the PDF could not take another page"));
     }
     // A PDF ends with its end-of-file marker and a line end.
     if (!pdf.data().trimmed().endsWith("%%EOF"))
-        return QStringLiteral("Unable to write to %1: the PDF is incomplete").arg(path);
+        return WriteError(path, QCoreApplication::translate("WriteError", "the PDF is incomplete"));
     AtomicFile file(path);
     if (!file.open() || file.write(pdf.data()) != pdf.size() || !file.commit(true))
         return file.error();

@@ -4,12 +4,14 @@
 #include "drawing/BarcodeVector.h"
 #include "formats/PrinterDots.h"
 #include "formats/PrinterResolutions.h"
+#include "messages/WriteError.h"
 #include "platform/Desktop.h"
 #include "platform/Placement.h"
 #include "settings/StoredSettings.h"
 #include "verify/ImageGrade.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -270,7 +272,7 @@ void TConvert2::saveAs()
     if (IsVectorFormat(format)) {
         std::optional<FontOutlines> outlines = BarcodeOutlines(request->family);
         if (!outlines) {
-            error = QStringLiteral("Unable to write to %1: the barcode font could not be read").arg(path);
+            error = WriteError(path, QCoreApplication::translate("WriteError", "the barcode font could not be read"));
         } else {
             VectorRenderer vectors(std::move(*outlines), request->pointSize);
             error = WriteVectorFile(vectors.render(request->text.toStdU16String(), format, false), path);

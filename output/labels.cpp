@@ -1,10 +1,11 @@
 #include "output/labels.h"
 
+#include "drawing/LabelSheet.h"
 #include "encoding/FontSelection.h"
+#include "formats/LabelTemplates.h"
+#include "messages/WriteError.h"
 #include "output/ClipboardCopy.h"
 #include "output/FontInstall.h"
-#include "drawing/LabelSheet.h"
-#include "formats/LabelTemplates.h"
 #include "platform/Desktop.h"
 #include "platform/Placement.h"
 #include "platform/ThemeIcon.h"
@@ -279,7 +280,7 @@ void TForm3::openFilledSheet(const LabelSheet& sheet)
         label.pointSize = std::min(label.pointSize, largest);
 
     const QString path = DataFilePath(m_desktop.documentsFolder(), filledSheetFile(sheet));
-    QString error = tr("Unable to write to %1").arg(path);
+    QString error = WriteError(path);
     if (!path.isEmpty()) {
         const std::unique_ptr<LabelSheetFile> file =
             LabelSheetFile::create(path, SheetFormat::Rtf, sheet, fitter, SheetOptions {});

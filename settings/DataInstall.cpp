@@ -1,5 +1,6 @@
 #include "settings/DataInstall.h"
 
+#include "messages/WriteError.h"
 #include "settings/IniFile.h"
 #include "settings/TipsSection.h"
 
@@ -65,7 +66,7 @@ QString copyFile(const QString& from, const QString& to)
         return {};
     const QString reason = target.errorString();
     target.cancelWriting();
-    return QCoreApplication::translate("IniFile", "Unable to write to %1: %2").arg(to, reason);
+    return WriteError(to, reason);
 }
 
 bool isTipsFile(const QString& name) { return name.endsWith(QStringLiteral("tips.ini")); }

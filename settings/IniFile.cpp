@@ -1,5 +1,6 @@
 #include "settings/IniFile.h"
 
+#include "messages/WriteError.h"
 #include "settings/IniText.h"
 #include "settings/RegularFile.h"
 
@@ -311,9 +312,10 @@ QString IniFile::change(const Value& value)
     const std::optional<Line> header = makeLine(u'[' + value.section + u']');
     const std::optional<Line> added = makeLine(value.key + u'=' + encoded);
     const auto cannotHold = [this, &value] {
-        return QCoreApplication::translate(
-            "IniFile", "Unable to write to %1: \"%2\" has characters that its Windows-1252 encoding cannot hold")
-            .arg(m_path, value.text);
+        return WriteError(m_path,
+            QCoreApplication::translate(
+                "WriteError", "\"%1\" has characters that its Windows-1252 encoding cannot hold")
+                .arg(value.text));
     };
     if (!header || !added)
         return cannotHold();
@@ -388,7 +390,7 @@ QByteArray IniFile::savedRaw(qsizetype at) const
 QString IniFile::save()
 {
     if (const QString reason = m_path.isEmpty() ? QString() : ReplaceableReason(m_path); !reason.isEmpty())
-        return QCoreApplication::translate("IniFile", "Unable to write to %1: %2").arg(m_path, reason);
+        return WriteError(m_path, reason);
     // Unbuffered, so that a write the disk refuses fails here: a buffered one
     // would fail only in commit's flush, which still puts the half file in place.
     QSaveFile file(m_path);
@@ -421,7 +423,5 @@ QString IniFile::save()
         return {};
     const QString reason = file.errorString();
     file.cancelWriting();
-    if (m_path.isEmpty() || reason.isEmpty())
-        return QCoreApplication::translate("IniFile", "Unable to write to %1").arg(m_path);
-    return QCoreApplication::translate("IniFile", "Unable to write to %1: %2").arg(m_path, reason);
+    return WriteError(m_path, m_path.isEmpty() ? QString() : reason);
 }

@@ -88,18 +88,6 @@ Eine Textverarbeitung zeigt den Strichcode als Buchstaben. Jetzt für Sie instal
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>Unable to write to %1: &quot;%2&quot; has characters that its Windows-1252 encoding cannot hold</source>
-        <translation>In %1 kann nicht geschrieben werden: „%2“ enthält Zeichen, die die Windows-1252-Kodierung der Datei nicht darstellen kann</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>In %1 kann nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1: %2</source>
-        <translation>In %1 kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
         <source>not a regular file</source>
         <translation>keine gewöhnliche Datei</translation>
     </message>
@@ -595,10 +583,6 @@ wählen in der Menüleiste Bearbeiten, Einfügen
 oder drücken einfach Strg+V.</translation>
     </message>
     <message>
-        <source>Unable to write to %1</source>
-        <translation>In %1 kann nicht geschrieben werden</translation>
-    </message>
-    <message>
         <source>%1 x %2</source>
         <comment>label width x height in inches</comment>
         <translation>%1 x %2 in</translation>
@@ -742,6 +726,57 @@ oder drücken einfach Strg+V.</translation>
     <message>
         <source>Tip %1 of %2</source>
         <translation>Tipp %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>WriteError</name>
+    <message>
+        <source>&quot;%1&quot; has characters that its Windows-1252 encoding cannot hold</source>
+        <translation>„%1“ enthält Zeichen, die die Windows-1252-Kodierung der Datei nicht darstellen kann</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>In %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>In %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the barcode font could not be read</source>
+        <translation>die Strichcode-Schrift konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the image is too large</source>
+        <translation>das Bild ist zu groß</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>das ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>the image could not be encoded</source>
+        <translation>das Bild konnte nicht kodiert werden</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>die Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the PDF could not be completed</source>
+        <translation>das PDF konnte nicht fertiggestellt werden</translation>
+    </message>
+    <message>
+        <source>the PDF could not take another page</source>
+        <translation>das PDF konnte keine weitere Seite aufnehmen</translation>
+    </message>
+    <message>
+        <source>the PDF could not be started</source>
+        <translation>das PDF konnte nicht begonnen werden</translation>
+    </message>
+    <message>
+        <source>the PDF is incomplete</source>
+        <translation>das PDF ist unvollständig</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,9 @@
 #include "FakeDesktop.h"
+#include "ModalCloser.h"
+#include "NoFileOverrides.h"
 #include "app/Program.h"
 #include "app/Translations.h"
+#include "drawing/BarcodeFonts.h"
 #include "drawing/SamplePage.h"
 
 #include <QAbstractButton>
@@ -10,6 +13,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
@@ -90,6 +94,8 @@ private slots:
     void acceleratorsAreUniqueInEachWindow_data();
     void acceleratorsAreUniqueInEachWindow();
     void samplePageStaysEnglish();
+    void writeErrors_data();
+    void writeErrors();
     void setupMessages_data();
     void setupMessages();
     void setupInstallsTheTipsInTheLanguage();
@@ -116,6 +122,7 @@ void TestLanguage::initTestCase()
     QVERIFY2(expected == "de" || expected == "en", "STRIVO_LANGUAGE must say de or en");
     m_german = expected == "de";
     InstallTranslations(*QCoreApplication::instance());  // as the program entry does
+    loadBarcodeFontsWhenUsed();
 }
 
 void TestLanguage::init()
@@ -281,6 +288,90 @@ void TestLanguage::samplePageStaysEnglish()
     for (const SampleRun& run : SamplePageLayout(content, 300, 300, 3000, heights))
         texts.append(run.text);
     QVERIFY2(texts.join(u'\n').contains(QStringLiteral("Bar code type: ")), qPrintable(texts.join(u'\n')));
+}
+
+void TestLanguage::writeErrors_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("readOnly");  // the file's folder refuses writing; else a folder takes the file's name
+    // %1 stands for the file's path. The reason is the system's (the C
+    // library's words, or Qt's for the settings file, which Qt writes) or
+    // the program's own.
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("deutsch");
+    const QString refused = QStringLiteral("Unable to write to %1: Permission denied");
+    const QString verweigert = QStringLiteral("In %1 kann nicht geschrieben werden: Keine Berechtigung");
+    QTest::addRow("export dialog, image") << "export"
+                                          << "barcode.png" << true << refused << verweigert;
+    QTest::addRow("export dialog, vector file") << "export"
+                                                << "barcode.svg" << true << refused << verweigert;
+    QTest::addRow("export dialog, a folder in the image's place")
+        << "export"
+        << "barcode.png" << false << "Unable to write to %1: it is a folder"
+        << "In %1 kann nicht geschrieben werden: das ist ein Ordner";
+    QTest::addRow("label dialog, filled sheet") << "labels"
+                                                << "labels-5160.rtf" << true << refused << verweigert;
+    QTest::addRow("sample page to a PDF file") << "sample"
+                                               << "sample.pdf" << true << refused << verweigert;
+    QTest::addRow("settings file") << "settings"
+                                   << "strivotips.ini" << true << refused
+                                   << "In %1 kann nicht geschrieben werden: Zugriff verweigert";
+}
+
+// Every window's refused write, with its reason, in the windows' language.
+void TestLanguage::writeErrors()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, file);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, english);
+    QFETCH(QString, deutsch);
+    QTemporaryDir documents;
+    QVERIFY(documents.isValid());
+    const QString folder = documents.filePath(QStringLiteral("Strivo"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + u'/' + file;
+    if (way == QLatin1String("settings")) {
+        QFile settings(path);
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("[TipoftheDay]\nEnabled=0\n[Settings]\nCount=4\nInstDt=2612\n");
+    }
+    if (readOnly)
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    else
+        QVERIFY(QDir().mkpath(path));
+    desktop->documents = documents.path();
+    {
+        NoFileOverrides asUser;
+        if (!asUser.holds())
+            QSKIP("root whose file overrides cannot be dropped here");
+        TForm1& form = program->Form1;
+        if (way == QLatin1String("settings")) {
+            // The start-up's first write is refused.
+            const ModalCloser closer;
+            form.show();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+        } else {
+            form.BarTextInput->setText(QStringLiteral("1234567890"));
+            form.MakeBarCodeClick->click();
+        }
+        if (way == QLatin1String("export")) {
+            desktop->nextSaveName = path;
+            desktop->nextFilterIndex = file.endsWith(QLatin1String(".svg")) ? 5 : 4;
+            window(QStringLiteral("Convert2"))->findChild<QPushButton*>(QStringLiteral("MakeGraphic"))->click();
+        } else if (way == QLatin1String("labels")) {
+            QWidget* labels = window(QStringLiteral("Form3"));
+            labels->findChild<QRadioButton*>(QStringLiteral("L3"))->setChecked(true);
+            labels->findChild<QCheckBox*>(QStringLiteral("LabelFill"))->setChecked(true);
+            labels->findChild<QPushButton*>(QStringLiteral("PrintLabels"))->click();
+        } else if (way == QLatin1String("sample")) {
+            desktop->printToFile = path;
+            form.PrintBarCode->click();
+        }
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(desktop->errors, QStringList {(german() ? deutsch : english).arg(path)});
 }
 
 void TestLanguage::setupMessages_data()

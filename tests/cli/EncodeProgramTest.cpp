@@ -1,12 +1,15 @@
 // The built strivo-encode as a script runs it: standard output on a full
-// disk, files it cannot read, a file size limit, and no XDG_RUNTIME_DIR (as
-// under cron or ssh). Every run leaves XDG_RUNTIME_DIR unset, so that each
-// exact standard error below also shows that none of Qt's notes gets out.
+// disk, files it cannot read, a file size limit, a German locale, and no
+// XDG_RUNTIME_DIR (as under cron or ssh). Every run leaves XDG_RUNTIME_DIR
+// unset, so that each exact standard error below also shows that none of
+// Qt's notes gets out.
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <linux/securebits.h>
+#include <locale.h>
+#include <string.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -14,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +43,7 @@ struct Invocation {
     rlim_t fileSizeLimit = RLIM_INFINITY;  // bytes
     rlim_t addressSpaceLimit = RLIM_INFINITY;  // bytes
     bool asUser = false;  // root runs it without its file overrides
+    const char* language = nullptr;  // LANG, with the tests' own German locale in reach; else as ctest has it
 };
 
 struct Result {
@@ -91,6 +96,12 @@ Result launch(const Invocation& run)
             setrlimit(RLIMIT_AS, &limit);
         }
         unsetenv("XDG_RUNTIME_DIR");
+        if (run.language) {
+            for (const char* name : {"LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANGUAGE"})
+                unsetenv(name);
+            setenv("LANG", run.language, 1);
+            setenv("LOCPATH", STRIVO_TEST_LOCALES, 1);
+        }
         // Root keeps its name but gets no capabilities from exec: its files'
         // permissions hold for it as for anyone.
         if (run.asUser && geteuid() == 0 && prctl(PR_SET_SECUREBITS, SECBIT_NOROOT) != 0)
@@ -194,6 +205,50 @@ TEST_F(EncodeProgram, UnreadableBatchFileIsAnErrorOfThatFile)
         EXPECT_EQ(r.err, c.err);
     }
     EXPECT_EQ(files(), std::vector<std::string> {"codes.txt"});
+}
+
+// Whether the tests' German locale has the C library's German messages.
+bool germanMessagesInReach()
+{
+    setenv("LOCPATH", STRIVO_TEST_LOCALES, 1);
+    const locale_t german = newlocale(LC_ALL_MASK, "de_DE.UTF-8", locale_t(nullptr));
+    unsetenv("LOCPATH");
+    const bool speaks = german && std::string(strerror_l(ENOENT, german)) != "No such file or directory";
+    if (german)
+        freelocale(german);
+    return speaks;
+}
+
+// On a German system the output scripts read stays as it is: the reasons
+// of the files strivo-render makes (images, sample pages, label sheets)
+// stay English, and the grade keeps its decimal point.
+TEST_F(EncodeProgram, GermanLocaleChangesNothingScriptsRead)
+{
+    ASSERT_TRUE(germanMessagesInReach());
+    const std::string missing = dir / "missing";
+    const std::vector<std::string> cases[] = {
+        {"--export", missing + "/code.png", "1234"},
+        {"--export", missing + "/code.svg", "1234"},
+        {"--sample", missing + "/page.pdf", "1234"},
+        {"--labels", "5160", "--sheet", missing + "/sheet.pdf", "1234"},
+        {"--export", dir / "code.png", "--verify-after", "1234"},
+    };
+    const std::string output = dir / "output";
+    for (const auto& args : cases) {
+        std::string outputs[2];
+        Result results[2];
+        for (int german = 0; german < 2; ++german) {
+            Invocation run(args);
+            run.language = german ? "de_DE.UTF-8" : "C";
+            run.output = output;
+            results[german] = launch(run);
+            outputs[german] = readFile(output);
+        }
+        EXPECT_NE(results[0].err + outputs[0], "") << testing::PrintToString(args);
+        EXPECT_EQ(results[1].status, results[0].status) << testing::PrintToString(args);
+        EXPECT_EQ(results[1].err, results[0].err) << testing::PrintToString(args);
+        EXPECT_EQ(outputs[1], outputs[0]) << testing::PrintToString(args);
+    }
 }
 
 TEST_F(EncodeProgram, SampleAndImageWithoutRuntimeDirSayNothing)
