@@ -2,6 +2,7 @@
 
 #include "drawing/SamplePage.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 
@@ -21,7 +22,8 @@ bool PrintSamplePage(QPrinter& printer, const SampleContent& content, QString* e
             printed = painter.end() && printed;
         }
         if (!printed)
-            failure = QStringLiteral("The sample page could not be printed on %1.").arg(printer.printerName());
+            failure = QCoreApplication::translate("SamplePrint", "The sample page could not be printed on %1.")
+                          .arg(printer.printerName());
     }
     if (error)
         *error = failure;

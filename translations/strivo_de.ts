@@ -93,6 +93,13 @@ Eine Textverarbeitung zeigt den Strichcode als Buchstaben. Jetzt für Sie instal
     </message>
 </context>
 <context>
+    <name>SamplePrint</name>
+    <message>
+        <source>The sample page could not be printed on %1.</source>
+        <translation>Die Musterseite konnte auf %1 nicht gedruckt werden.</translation>
+    </message>
+</context>
+<context>
     <name>SystemDesktop</name>
     <message>
         <source>Warning</source>
