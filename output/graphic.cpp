@@ -101,7 +101,7 @@ QLayout* TConvert2::buildResolutions()
             if (thermal)
                 button->setToolTip(tr("Set to %1 dpi, for thermal label printers").arg(resolution.dpi));
             else if (officeCount++ < 2)
-                button->setToolTip(QStringLiteral("Set to %1 dpi").arg(resolution.dpi));
+                button->setToolTip(tr("Set to %1 dpi").arg(resolution.dpi));
             m_resolutions->addButton(button, resolution.dpi);
             row->addWidget(button);
         }

@@ -216,6 +216,10 @@ schmal %3 Druckpunkte (%4 mm), breit %5 Druckpunkte, breit:schmal %6</translatio
         <source>Set to %1 dpi, for thermal label printers</source>
         <translation>Auf %1 dpi stellen, für Thermo-Etikettendrucker</translation>
     </message>
+    <message>
+        <source>Set to %1 dpi</source>
+        <translation>Auf %1 dpi stellen</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
