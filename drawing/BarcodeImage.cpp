@@ -166,15 +166,6 @@ QImage DrawBarcodeImage(const QString& text, const QString& family, int pointSiz
     return renderer.render(TrimmedForExport(text), resolution.left, resolution.top, resolution.bottom);
 }
 
-ImageFormat ImageFormatForFilter(int filterIndex)
-{
-    // The dialog's filters are the formats in their order, EPS left out.
-    const bool offered = filterIndex >= 1 && filterIndex <= int(ImageFormat::Pdf) + 1;
-    return offered ? ImageFormat(filterIndex - 1) : ImageFormat::Png;
-}
-
-int FilterForImageFormat(ImageFormat format) { return int(format) + 1; }
-
 std::optional<ImageFormat> ImageFormatForFileName(const QString& fileName)
 {
     return ImageFormatOfName(fileName.toStdString());

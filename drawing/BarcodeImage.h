@@ -66,10 +66,6 @@ QImage DrawBarcodeImage(const QString& text, const QString& family, int pointSiz
 // The text as drawn: leading blanks and control characters removed.
 QString TrimmedForExport(const QString& text);
 
-// The save dialog's filter index, 1 to 6 (BMP, GIF, JPEG, PNG, SVG, PDF);
-// any other index means PNG.
-ImageFormat ImageFormatForFilter(int filterIndex);
-int FilterForImageFormat(ImageFormat format);
 // By a file name's extension (ImageFormatOfName).
 std::optional<ImageFormat> ImageFormatForFileName(const QString& fileName);
 QString ExtensionOf(ImageFormat format);  // "bmp", "gif", "jpg", "png", "svg", "pdf", "eps"

@@ -19,6 +19,17 @@ inline constexpr std::string_view ExtensionOfFormat(ImageFormat format)
     return kImageFormatExtensions[static_cast<int>(format)];
 }
 
+// The export dialog's filters, from 1: the formats in their order, EPS
+// left out (the command line's alone). The settings keep the filter by its
+// type's extension.
+inline constexpr int kExportFilterCount = int(ImageFormat::Pdf) + 1;
+// The filter's format; any index out of range means PNG.
+constexpr ImageFormat ImageFormatForFilter(int filterIndex)
+{
+    return filterIndex >= 1 && filterIndex <= kExportFilterCount ? ImageFormat(filterIndex - 1) : ImageFormat::Png;
+}
+constexpr int FilterForImageFormat(ImageFormat format) { return int(format) + 1; }
+
 // The file name's extension (after the last '/') in lower case, without its
 // dot; empty when it has none.
 std::string FileSuffixOf(std::string_view path);

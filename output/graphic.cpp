@@ -36,6 +36,7 @@ const char* const kFilterTexts[] = {
     QT_TRANSLATE_NOOP("TConvert2", "SVG vector file (*.svg)"),
     QT_TRANSLATE_NOOP("TConvert2", "PDF vector file (*.pdf)"),
 };
+static_assert(std::size(kFilterTexts) == kExportFilterCount);
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include "settings/IniFile.h"
 
+#include "formats/ImageFormat.h"
+
 namespace {
 
 QString yesNo(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
@@ -20,9 +22,22 @@ T choose(const QString& text, const std::pair<const char*, T> (&choices)[N])
 
 constexpr std::pair<const char*, char> kTypes[] = {{"S", 'S'}, {"H", 'H'}, {"I", 'I'}};
 constexpr std::pair<const char*, char> kHeights[] = {{"B", 'B'}, {"C", 'C'}, {"D", 'D'}, {"E", 'E'}, {"F", 'F'}};
-// PNG last: anything else, an older or a newer version's type, reads as it.
-constexpr std::pair<const char*, int> kFormats[] = {
-    {"bmp", 1}, {"gif", 2}, {"jpg", 3}, {"svg", 5}, {"pdf", 6}, {"png", 4}};
+// "Format": the export dialog's filter, kept as its type's extension.
+// Anything else, an older or a newer version's type, reads as PNG.
+QString extensionOfFilter(int filter)
+{
+    const std::string_view extension = ExtensionOfFormat(ImageFormatForFilter(filter));
+    return QString::fromLatin1(extension.data(), qsizetype(extension.size()));
+}
+
+int filterOfExtension(const QString& text)
+{
+    for (int filter = 1; filter <= kExportFilterCount; ++filter) {
+        if (text == extensionOfFilter(filter))
+            return filter;
+    }
+    return FilterForImageFormat(ImageFormat::Png);
+}
 
 // One key of the section: how it is read into the choices (with its default
 // when missing) and the text it is written as.
@@ -87,15 +102,9 @@ const Key kKeys[] = {
         [](const StoredSettings& s) { return QString::number(s.resolution); }},
     {"Format", true,
         [](const IniFile& f, const QString& k, StoredSettings& s) {
-            s.formatIndex = choose(readText(f, k, "gif"), kFormats);
+            s.formatIndex = filterOfExtension(readText(f, k, "gif"));
         },
-        [](const StoredSettings& s) {
-            for (const auto& [name, index] : kFormats) {
-                if (index == s.formatIndex)
-                    return QString::fromLatin1(name);
-            }
-            return QStringLiteral("png");
-        }},
+        [](const StoredSettings& s) { return extensionOfFilter(s.formatIndex); }},
     {"LabelSize", true,
         [](const IniFile& f, const QString& k, StoredSettings& s) {
             const int size = f.readInteger(kSettingsSection, k, 4);

@@ -21,7 +21,7 @@ struct StoredSettings {
     bool checksum = false;  // "Checksum"
     QString data = QStringLiteral("1234567890");  // "Data", as typed, unchecked
     int resolution = kDefaultPrinterDpi;  // "Resolution": the dpi of one of kPrinterResolutions
-    int formatIndex = 2;  // "Format": the save dialog's filter, 1 bmp, 2 gif, 3 jpg, 4 png, 5 svg, 6 pdf
+    int formatIndex = 2;  // "Format": the save dialog's filter (ImageFormatForFilter), GIF
     int labelSize = 4;  // "LabelSize": a stock's number from 1, or kCustomLabelChoice
     bool labelExplain = true;  // "LabelExplain"
     bool labelFill = false;  // "LabelFill": labels filled with the barcode
