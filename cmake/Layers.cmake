@@ -46,8 +46,8 @@ set(strivo_layers
   "verify_image = verify Qt6::Gui"
   "platform_gui = Qt6::Gui"
   # Qt Widgets: the desktop's seams and the windows
-  "messages = Qt6::Core"
-  "settings = formats messages Qt6::Core"
+  "platform = platform_gui Qt6::Widgets Qt6::PrintSupport"
+  "output = drawing formats encoding settings messages platform verify_image Qt6::Widgets Qt6::PrintSupport"
   "info = settings platform product Qt6::Widgets"
   "strivo_app = output info settings translations encoding platform product Qt6::Widgets"
   # programs without windows
@@ -56,6 +56,25 @@ set(strivo_layers
 
 # Stops the configure when a library links anything its layer does not allow.
 function(strivo_check_layers)
+  # Every library of the source folders has one row, so none escapes the check.
+  set(rows)
+  foreach(entry ${strivo_layers})
+    string(REGEX REPLACE " *=.*" "" name "${entry}")
+    if(name IN_LIST rows)
+      message(FATAL_ERROR "${name} has two rows in cmake/Layers.cmake")
+    endif()
+    list(APPEND rows ${name})
+  endforeach()
+  file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/source-folders.txt folders REGEX "^[a-z]")
+  foreach(folder ${folders})
+    get_property(targets DIRECTORY ${PROJECT_SOURCE_DIR}/${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+      get_target_property(type ${target} TYPE)
+      if(type MATCHES "LIBRARY$" AND NOT target MATCHES "_resources_[0-9]+$" AND NOT target IN_LIST rows)
+        message(FATAL_ERROR "${target} has no row in cmake/Layers.cmake")
+      endif()
+    endforeach()
+  endforeach()
   foreach(entry ${strivo_layers})
     string(REPLACE "=" ";" parts "${entry}")
     list(GET parts 0 target)
