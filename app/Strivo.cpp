@@ -2,14 +2,14 @@
 
 #include "app/MainWindowText.h"
 
+#include "drawing/BarcodeFonts.h"
+#include "drawing/SamplePage.h"
 #include "encoding/FontSelection.h"
 #include "info/About.h"
 #include "info/tips.h"
 #include "info/update.h"
-#include "drawing/BarcodeFonts.h"
 #include "output/ClipboardCopy.h"
 #include "output/FontInstall.h"
-#include "drawing/SamplePage.h"
 #include "output/SamplePrint.h"
 #include "output/graphic.h"
 #include "output/labels.h"

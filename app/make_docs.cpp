@@ -6,10 +6,10 @@
 // usage: make_docs PAGES_DIR OUT_DIR
 
 #include "app/Program.h"
-#include "encoding/BarcodeEncoder.h"
-#include "encoding/FontSelection.h"
 #include "drawing/BarcodeFonts.h"
 #include "drawing/LabelSheet.h"
+#include "encoding/BarcodeEncoder.h"
+#include "encoding/FontSelection.h"
 #include "platform/QuietDesktop.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -2,10 +2,10 @@
 
 #include "cli/BatchText.h"
 #include "cli/EncodeRequest.h"
-#include "encoding/FontSelection.h"
 #include "drawing/BarcodeVector.h"
 #include "drawing/DotBarcode.h"
 #include "drawing/LabelSheet.h"
+#include "encoding/FontSelection.h"
 
 #include <QFile>
 

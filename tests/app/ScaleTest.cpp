@@ -1,9 +1,9 @@
 #include "FakeDesktop.h"
 #include "app/Program.h"
-#include "info/PictureLabel.h"
 #include "drawing/BarcodeFonts.h"
 #include "drawing/BarcodeImage.h"
 #include "drawing/SamplePage.h"
+#include "info/PictureLabel.h"
 
 #include <QClipboard>
 #include <QCryptographicHash>

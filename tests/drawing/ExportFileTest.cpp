@@ -18,7 +18,7 @@ struct NameCase {
     const char* saved;
 };
 
-// The first three rows are the export dialog's worked examples.
+// The first three rows are the everyday cases.
 const NameCase kNameCases[] = {
     {"other_extension", "/home/u/label.jpg", "gif", "/home/u/label.gif"},
     {"none", "/home/u/label", "gif", "/home/u/label.gif"},

@@ -7,8 +7,8 @@
 #include "PdfTools.h"
 #include "PublishedSheets.h"
 
-#include "encoding/BarcodeEncoder.h"
 #include "drawing/BarcodeFonts.h"
+#include "encoding/BarcodeEncoder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "BarcodeImages.h"
 
+#include "drawing/BarcodeFonts.h"
 #include "encoding/BarcodeEncoder.h"
 #include "encoding/FontSelection.h"
-#include "drawing/BarcodeFonts.h"
 
 #include <QDir>
 #include <QFontMetricsF>

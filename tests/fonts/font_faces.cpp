@@ -4,8 +4,8 @@
 // --read-first: Qt reads the font list before the fonts are loaded.
 // --when-used: each family is loaded when first used, as in the program, and
 // the number of families loaded before any is used is printed first.
-#include "encoding/FontSelection.h"
 #include "drawing/BarcodeFonts.h"
+#include "encoding/FontSelection.h"
 
 #include <QDir>
 #include <QFileInfo>

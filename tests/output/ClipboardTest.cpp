@@ -5,8 +5,8 @@
 #include "app/Program.h"
 #include "app/Strivo.h"
 #include "drawing/BarcodeFonts.h"
-#include "output/FontInstall.h"
 #include "formats/LabelTemplates.h"
+#include "output/FontInstall.h"
 #include "output/warning.h"
 
 #include <QApplication>

@@ -7,9 +7,9 @@
 
 #include "app/Program.h"
 #include "app/Strivo.h"
-#include "encoding/FontSelection.h"
 #include "drawing/BarcodeFonts.h"
 #include "drawing/BarcodeImage.h"
+#include "encoding/FontSelection.h"
 #include "output/graphic.h"
 
 #include <QCheckBox>

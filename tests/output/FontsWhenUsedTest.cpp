@@ -9,10 +9,10 @@
 #include "PdfTools.h"
 #include "ProgramRun.h"
 
-#include "encoding/FontSelection.h"
 #include "drawing/BarcodeFonts.h"
 #include "drawing/BarcodeImage.h"
 #include "drawing/SamplePage.h"
+#include "encoding/FontSelection.h"
 #include "output/SamplePrint.h"
 
 #include <QCheckBox>

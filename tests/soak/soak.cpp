@@ -3,8 +3,8 @@
 #include "FakeDesktop.h"
 #include "app/Program.h"
 #include "app/Strivo.h"
-#include "encoding/FontSelection.h"
 #include "drawing/BarcodeFonts.h"
+#include "encoding/FontSelection.h"
 #include "output/warning.h"
 
 #include <QApplication>
