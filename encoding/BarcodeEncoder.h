@@ -106,11 +106,12 @@ EncodeResult EncodeBarcode(std::string_view raw, const BarcodeOptions& options);
 // The steps of EncodeBarcode after filtering, for callers that keep their own
 // buffers (the batch command encodes millions of lines).
 // digits[0, count) holds the filtered digits and has room for one more (the
-// check digit), and for kGtinRoom with an indicator; on success count is the number of encoded digits and emit has
-// received each character of the font string in order. Returns the error
-// text, empty on success.
+// check digit), and for kGtinRoom with an indicator; on success count is
+// the number of encoded digits and put has received each character of the
+// font string in order (not named emit, which Qt defines away as a macro).
+// Returns the error text, empty on success.
 template <typename Emit>
-std::string_view EncodeDigitsWith(char* digits, std::size_t& count, const BarcodeOptions& options, Emit&& emit)
+std::string_view EncodeDigitsWith(char* digits, std::size_t& count, const BarcodeOptions& options, Emit&& put)
 {
     if (count == 0)
         return kErrorNoData;
@@ -144,11 +145,11 @@ std::string_view EncodeDigitsWith(char* digits, std::size_t& count, const Barcod
     const std::u16string_view before = !itf14 ? u"{" : options.bearer ? u"|~{" : u"~{";
     const std::u16string_view after = !itf14 ? u"}" : options.bearer ? u"}~|" : u"}~";
     for (char16_t c : before)
-        emit(c);
+        put(c);
     for (std::size_t i = 0; i + 1 < count; i += 2)
-        emit(EncodePair((digits[i] - '0') * 10 + (digits[i + 1] - '0')));
+        put(EncodePair((digits[i] - '0') * 10 + (digits[i + 1] - '0')));
     for (char16_t c : after)
-        emit(c);
+        put(c);
     return {};
 }
 
