@@ -400,7 +400,7 @@ TEST_F(EncodeProgram, OutOfMemoryIsTheErrorOfItsLine)
     GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit, and aborts where memory runs out";
 #endif
     Invocation run({"--export", dir / "%n.svg", "--batch", "-"});
-    run.input = std::string(10'000'000, '5') + "\n12\n";
+    run.input = std::string(10'000'000, '5') + "\n12\n";  // NOLINT(bugprone-string-constructor): 10 MB on purpose
     run.addressSpaceLimit = rlim_t(400) << 20;
     const Result r = launch(run);
     EXPECT_EQ(r.status, 1);

@@ -53,7 +53,7 @@ std::string decode(const ScanLine& line, double threshold)
         int first = -1, second = -1;
         for (int d = 0; d < 10; ++d) {
             bool barsMatch = true, spacesMatch = true;
-            for (int i = 0; i < 5; ++i) {
+            for (std::size_t i = 0; i < 5; ++i) {
                 barsMatch = barsMatch && wide[4 + 10 * p + 2 * i] == (kPatterns[d][i] == '1');
                 spacesMatch = spacesMatch && wide[4 + 10 * p + 2 * i + 1] == (kPatterns[d][i] == '1');
             }
