@@ -85,7 +85,7 @@ void TestOpening::reportsWhatCannotBeOpened()
     const QString version = QString::fromLatin1(kVersionCheckUrl) + QString::fromLatin1(kVersion);
     // The rows' short names for what is opened.
     const auto kindOf = [&](const QUrl& url) {
-        const QString name = nameOf(url);
+        QString name = nameOf(url);
         if (name.endsWith(QLatin1String(".chm")))
             return QStringLiteral("chm");
         if (name.endsWith(QLatin1String("/help/index.html")))
