@@ -97,7 +97,40 @@ std::size_t BatchSource::read(char* into, std::size_t n)
 {
     if (m_encoding == Encoding::Unknown)
         findEncoding();
-    return m_encoding == Encoding::Utf8 ? readRaw(into, n) : readUtf16(into, n);
+    for (;;) {
+        const std::size_t got = m_encoding == Encoding::Utf8 ? readRaw(into, n) : readUtf16(into, n);
+        if (got == 0)
+            return 0;
+        // Nothing is left only where a read held just the LF of a CRLF.
+        if (const std::size_t kept = endLinesWithLineFeed(into, got); kept > 0)
+            return kept;
+    }
+}
+
+std::size_t BatchSource::endLinesWithLineFeed(char* text, std::size_t n)
+{
+    const char* p = text;
+    const char* const end = text + n;
+    if (m_afterCr && *p == '\n')
+        ++p;  // the second half of a CRLF that the previous read ended in
+    m_afterCr = false;
+    char* out = text;
+    while (p != end) {
+        const auto* cr = static_cast<const char*>(std::memchr(p, '\r', std::size_t(end - p)));
+        const char* const stop = cr ? cr : end;
+        if (out != p)
+            std::memmove(out, p, std::size_t(stop - p));
+        out += stop - p;
+        if (!cr)
+            break;
+        *out++ = '\n';
+        p = cr + 1;
+        if (p == end)
+            m_afterCr = true;
+        else if (*p == '\n')
+            ++p;
+    }
+    return std::size_t(out - text);
 }
 
 // One code unit as UTF-8, pairing surrogates; a lone one gives 0xFF.

@@ -22,7 +22,8 @@ bool IsUtf8Text(std::string_view bytes);
 // caption may follow.
 inline std::string_view LineData(std::string_view line) { return line.substr(0, line.find('\t')); }
 
-// A list file as UTF-8. A UTF-16 code unit that is not part of a character
+// A list file as UTF-8, each line ended by a line feed: LF, CRLF and a lone
+// CR (as "CSV (Macintosh)" saves a list) each end a line. A UTF-16 code unit that is not part of a character
 // (a lone surrogate, an odd last byte) comes out as the byte 0xFF, which is
 // never UTF-8, so that its line, and only that line, is refused.
 class BatchSource {
@@ -45,6 +46,8 @@ private:
     std::size_t readRaw(char* into, std::size_t n);
     std::size_t readUtf16(char* into, std::size_t n);
     char* putUnit(char16_t unit, char* out);
+    // Turns the line ends of text[0, n) into single LFs in place; returns the new length.
+    std::size_t endLinesWithLineFeed(char* text, std::size_t n);
 
     std::FILE* m_file;
     Encoding m_encoding = Encoding::Unknown;
@@ -54,10 +57,11 @@ private:
     std::vector<char> m_raw;  // UTF-16 bytes as read
     char16_t m_highSurrogate = 0;  // waiting for its low half
     bool m_ended = false;
+    bool m_afterCr = false;  // the last read ended in a CR, whose LF may come next
     int m_readErrno = 0;
 };
 
-// A list's lines one at a time, without their line feed.
+// A list's lines one at a time, without their line end.
 class BatchLines {
 public:
     explicit BatchLines(std::FILE* file)
@@ -84,7 +88,7 @@ std::FILE* OpenBatch(const std::string& name, std::FILE* in, std::FILE* err);
 // One line of a batch list.
 struct BatchItem {
     std::size_t number = 0;  // from 1
-    std::string_view text;  // without its line feed
+    std::string_view text;  // without its line end
     std::string_view error;  // kNotText for a line that is not text, else empty
 };
 

@@ -152,9 +152,10 @@ struct alignas(128) BatchPart {  // own cache lines: the two halves run side by 
         const char* p = text.data();
         const char* const end = p + text.size();
         while (p != end) {
-            // One pass finds the line end and keeps the digits; a CR is no
-            // digit. It stops early at the rare bytes that need a closer
-            // look: a tab, other controls and bytes past ASCII.
+            // One pass finds the line end (an LF: the source turned CRs
+            // into line ends) and keeps the digits. It stops early at the
+            // rare bytes that need a closer look: a tab, other controls and
+            // bytes past ASCII.
             const char* const lineStart = p;
             char* const first = encoder.digitRoom(std::size_t(end - p));
             char* digit = first;

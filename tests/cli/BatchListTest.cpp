@@ -4,8 +4,12 @@
 
 #include "RunEncodeCommand.h"
 
+#include "cli/BatchText.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -55,6 +59,13 @@ const ListCase kListCases[] = {
         "strivo-encode: line 2: not UTF-8 or UTF-16 text\n"},
     {"windows1252_caption", {"--digits", "--batch", "-"}, "12\tCaf\xE9\n34\n", 1, "\n34\n",
         "strivo-encode: line 1: not UTF-8 or UTF-16 text\n"},
+    // "CSV (Macintosh)" ends lines with a lone CR; one list may mix all three.
+    {"cr_line_ends", {"--digits", "--batch", "-"}, "12\r34\r56\r78\r", 0, "12\n34\n56\n78\n", ""},
+    {"mixed_line_ends", {"--digits", "--batch", "-"}, "12\r\n34\r56\n78", 0, "12\n34\n56\n78\n", ""},
+    {"cr_then_crlf_is_an_empty_line", {"--digits", "--batch", "-"}, "12\r\r\n34\r", 1, "12\n\n34\n",
+        "strivo-encode: line 2: Error, no data to bar code\n"},
+    {"cr_ends_caption", {"--batch", "-"}, "12345678\tBox 12\r5678\r", 0, "{-CYo}\n{Yo}\n", ""},
+    {"utf16_cr_line_ends", {"--digits", "--batch", "-"}, utf16(u"12\tKiste\r34\r", true), 0, "12\n34\n", ""},
     {"overlong_and_surrogate", {"--digits", "--batch", "-"},
         "12\xC0\xB1\n\xED\xA0\x80"
         "34\n56\xF4\x90\x80\x80\n78",
@@ -97,6 +108,37 @@ TEST(BatchListLong, Utf16KeepsEveryLine)
         EXPECT_TRUE(r.out == expected);
         EXPECT_EQ(r.err, "");
     }
+}
+
+// Five-byte lines "123" CR LF put a CR last in some read and its LF first in
+// the next, for the batch encoder's reads and for the line reader's.
+TEST(BatchListLong, CrlfSplitBetweenReadsIsOneLineEnd)
+{
+    constexpr int kLines = 70000;
+    std::string text;
+    std::string expected;
+    for (int n = 0; n < kLines; ++n) {
+        text += "123\r\n";
+        expected += "1236\n";  // GS1's check digit of 123: 3 x (1 + 3) + 2 = 14, 10 - 4 = 6
+    }
+    const Outcome r = run({"--checksum", "--digits", "--batch", "-"}, text);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.out == expected) << "lines out: " << std::count(r.out.begin(), r.out.end(), '\n');
+    EXPECT_EQ(r.err, "");
+
+    std::FILE* file = fmemopen(text.data(), text.size(), "rb");
+    ASSERT_NE(file, nullptr);
+    BatchLines lines(file);
+    std::string_view line;
+    int count = 0;
+    int wrong = 0;
+    while (lines.next(line)) {
+        ++count;
+        wrong += line != "123";
+    }
+    std::fclose(file);
+    EXPECT_EQ(count, kLines);
+    EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace
