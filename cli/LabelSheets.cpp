@@ -67,8 +67,12 @@ public:
             m_file = LabelSheetFile::create(m_path, SheetFormatOf(m_path).value_or(SheetFormat::Pdf), m_stock, m_fitter,
                 {m_request.firstLabel, m_request.outlines, m_dots ? m_dots->dpi() : 0});
         }
-        if (m_request.options.kind == BarcodeKind::Itf14)
-            m_smallestItf14 = m_smallestItf14 ? std::min(m_smallestItf14, label.pointSize) : label.pointSize;
+        if (m_request.options.kind == BarcodeKind::Itf14) {
+            // The bar as printed: on the printer's dots where they are known.
+            const double narrow =
+                label.dots ? label.dots->plan().narrowMillimetres() : NarrowBarMillimetres(label.pointSize);
+            m_thinnestItf14 = m_thinnestItf14 > 0 ? std::min(m_thinnestItf14, narrow) : narrow;
+        }
         for (int copy = 0; copy < m_request.copies; ++copy) {
             if (!m_file->add(label)) {
                 m_writeFailed = true;
@@ -89,10 +93,11 @@ public:
             return ReportError(stderr, "no code to lay out: " + *m_request.sheet + " not written");
         // Fitted to small labels, ITF-14 codes may come out too fine for
         // carton scanners: said once, the sheet is still made.
-        if (m_smallestItf14 && NarrowBarMillimetres(m_smallestItf14) < kItf14MinimumNarrowBar) {
+        if (m_thinnestItf14 > 0 && m_thinnestItf14 < kItf14MinimumNarrowBar) {
+            // On dots, as precise as the dots' report above it.
             std::fprintf(stderr,
-                "strivo-encode: warning: ITF-14 narrow bars as thin as %.2f mm, below GS1's minimum of %g mm\n",
-                NarrowBarMillimetres(m_smallestItf14), kItf14MinimumNarrowBar);
+                "strivo-encode: warning: ITF-14 narrow bars as thin as %.*f mm, below GS1's minimum of %g mm\n",
+                m_dots ? 3 : 2, m_thinnestItf14, kItf14MinimumNarrowBar);
         }
         const QString error = m_file->finish();
         return error.isEmpty() ? 0 : ReportError(stderr, error.toStdString());
@@ -133,7 +138,7 @@ private:
     LabelFitter m_fitter;
     std::unique_ptr<LabelSheetFile> m_file;
     bool m_writeFailed = false;
-    int m_smallestItf14 = 0;  // point size of the smallest ITF-14 laid out, 0 before any
+    double m_thinnestItf14 = 0;  // mm, the narrowest ITF-14 bar laid out; 0 before any
     std::optional<DotBarcodes> m_dots;  // with --dpi
     std::set<int> m_announced;  // the sizes whose dots have been told
     std::string m_fatal;

@@ -439,6 +439,14 @@ TEST_F(EncodeProgram, ThinItf14OnLabelsIsWarnedOf)
         {{"--type", "itf14", "--labels", "5160"}, warning + "0.37" + tail},
         {{"--type", "itf14", "--labels", "5164", "--points", "14"}, warning + "0.29" + tail},
         {{"--type", "itf14", "--labels", "5164", "--points", "24"}, ""},
+        // On a printer's dots the printed bar is judged: 23 points are 0.477
+        // mm, 3.81 dots at 203 dpi, printed as 4 dots, 0.500 mm; 18 points
+        // are 4.41 dots at 300 dpi, printed as 4, 0.339 mm.
+        {{"--type", "itf14", "--labels", "5164", "--points", "23", "--dpi", "203"},
+            "strivo-encode: at 203 dpi, 23 points: narrow 4 dots (0.500 mm), wide 10 dots, wide:narrow 2.50\n"},
+        {{"--type", "itf14", "--labels", "5164", "--points", "18", "--dpi", "300"},
+            "strivo-encode: at 300 dpi, 18 points: narrow 4 dots (0.339 mm), wide 10 dots, wide:narrow 2.50\n"
+                + warning + "0.339" + tail},
         {{"--type", "itf14", "--labels", "5164"}, ""},
         {{"--labels", "5160"}, ""},
     };
