@@ -73,10 +73,18 @@ int makeSample(const Request& request)
         QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
     if (dots)
         pdf.resolution = dots->dpi();
-    const QString error =
-        WriteSamplePagePdf(QString::fromStdString(*request.sample), content, pdf, dots ? &*dots : nullptr);
+    QList<int> leftOut;
+    const QString error = WriteSamplePagePdf(
+        QString::fromStdString(*request.sample), content, pdf, dots ? &*dots : nullptr, &leftOut);
     if (!error.isEmpty())
         return ReportError(stderr, error.toStdString());
+    if (!leftOut.isEmpty()) {
+        std::string sizes;
+        for (qsizetype i = 0; i < leftOut.size(); ++i)
+            sizes += (i == 0 ? "" : i + 1 == leftOut.size() ? " and " : ", ") + std::to_string(leftOut[i]);
+        std::fprintf(stderr, "strivo-encode: warning: the bar code is too long for the page at %s points: %s\n",
+            sizes.c_str(), leftOut.size() == 1 ? "that sample is left out" : "those samples are left out");
+    }
     return 0;
 }
 

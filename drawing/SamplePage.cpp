@@ -65,8 +65,18 @@ SampleHeights MeasureSampleHeights(const QString& family, const QPaintDevice& de
     return heights;
 }
 
-QList<SampleRun> SamplePageLayout(
-    const SampleContent& c, int dpiX, int dpiY, int pageHeight, const SampleHeights& heights)
+SampleWidths MeasureSampleWidths(const QString& family, const QString& text, const QPaintDevice& device)
+{
+    SampleWidths widths {};
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        const QFontMetricsF metrics(barcodeFont(family, kSampleSizes[i]), &device);
+        widths[i] = int(std::ceil(std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right())));
+    }
+    return widths;
+}
+
+QList<SampleRun> SamplePageLayout(const SampleContent& c, int dpiX, int dpiY, int pageHeight,
+    const SampleHeights& heights, int pageWidth, const SampleWidths& widths)
 {
     const int h = int(std::lround(12.0 * dpiY / 72.0));
     const int p = (6 * h - 1) / 5;  // 1.2h rounded down, one less when it is whole
@@ -105,15 +115,16 @@ QList<SampleRun> SamplePageLayout(
     // The ITF-14 families keep GS1's bar heights, two to four times their
     // size, which no line advance here holds: overlapping samples do not scan.
     const int gap = dpiY / 10;
+    const auto fits = [&](std::size_t i) { return pageWidth <= 0 || barcodeEdge + widths[i] <= pageWidth - left; };
     int y = first;
     int page = 0;
     for (std::size_t i = 0; i < heights.size(); ++i) {
         if (i > 0) {
             const int advance = (2 + int(i - 1) / 2 + (c.tallest ? 1 : 0)) * p;
-            const int previous = heights[i - 1];
+            const int previous = fits(i - 1) ? heights[i - 1] : 0;
             y += previous > advance ? previous + gap : advance;
         }
-        if (y + heights[i] > pageHeight && y > first) {
+        if (fits(i) && y + heights[i] > pageHeight && y > first) {
             ++page;
             for (SampleRun run : header) {
                 run.page = page;
@@ -123,19 +134,41 @@ QList<SampleRun> SamplePageLayout(
         }
         const int size = kSampleSizes[i];
         runs.append({kArial, false, kLabelPoints, QPoint(left, y), QStringLiteral("%1 points:").arg(size), page});
-        runs.append({c.family, true, size, QPoint(barcodeEdge, y), c.encoded, page});
+        if (fits(i))
+            runs.append({c.family, true, size, QPoint(barcodeEdge, y), c.encoded, page});
+        else
+            runs.append({kArial, false, kLabelPoints, QPoint(barcodeEdge, y), QLatin1String(kSampleTooWide), page, size});
     }
     return runs;
+}
+
+QList<int> SamplesLeftOut(const QList<SampleRun>& runs)
+{
+    QList<int> sizes;
+    for (const SampleRun& run : runs) {
+        if (run.leftOut && !sizes.contains(run.leftOut))
+            sizes.append(run.leftOut);
+    }
+    return sizes;
+}
+
+QString NoSampleFitsText()
+{
+    return QCoreApplication::translate("SamplePrint", "The bar code is too long for the page at every sample size.");
 }
 
 QList<SampleRun> SamplePageLayout(const SampleContent& content, const QPaintDevice& device, DotBarcodes* dots)
 {
     SampleHeights heights = MeasureSampleHeights(content.family, device);
+    SampleWidths widths = MeasureSampleWidths(content.family, content.encoded, device);
     for (std::size_t i = 0; dots && i < heights.size(); ++i) {
-        if (const DotBarcodePainter* painter = dots->at(kSampleSizes[i]))
+        if (const DotBarcodePainter* painter = dots->at(kSampleSizes[i])) {
             heights[i] = std::max(heights[i], painter->ascent() + painter->descent());
+            widths[i] = painter->advance(content.encoded) + painter->overhang(content.encoded);
+        }
     }
-    return SamplePageLayout(content, device.logicalDpiX(), device.logicalDpiY(), device.height(), heights);
+    return SamplePageLayout(
+        content, device.logicalDpiX(), device.logicalDpiY(), device.height(), heights, device.width(), widths);
 }
 
 bool PaintSamplePage(QPainter& painter, const QList<SampleRun>& runs, DotBarcodes* dots)
@@ -164,8 +197,8 @@ bool PaintSamplePage(QPainter& painter, const QList<SampleRun>& runs, DotBarcode
     return true;
 }
 
-QString WriteSamplePagePdf(
-    const QString& path, const SampleContent& content, const SamplePdf& pdfSetup, DotBarcodes* dots)
+QString WriteSamplePagePdf(const QString& path, const SampleContent& content, const SamplePdf& pdfSetup,
+    DotBarcodes* dots, QList<int>* leftOut)
 {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
@@ -179,7 +212,15 @@ QString WriteSamplePagePdf(
         QPainter painter;
         if (!painter.begin(&writer))
             return WriteError(path, QCoreApplication::translate("WriteError", "the PDF could not be started"));
-        const bool painted = PaintSamplePage(painter, SamplePageLayout(content, writer, dots), dots);
+        const QList<SampleRun> runs = SamplePageLayout(content, writer, dots);
+        const QList<int> tooWide = SamplesLeftOut(runs);
+        if (leftOut)
+            *leftOut = tooWide;
+        if (tooWide.size() == qsizetype(std::size(kSampleSizes))) {
+            painter.end();
+            return NoSampleFitsText();
+        }
+        const bool painted = PaintSamplePage(painter, runs, dots);
         painter.end();
         if (!painted)
             return WriteError(path, QCoreApplication::translate("WriteError", "the PDF could not take another page"));

@@ -35,6 +35,7 @@ struct SampleRun {
     QPoint topLeft;
     QString text;
     int page = 0;  // counted from 0
+    int leftOut = 0;  // a note in place of the sample of this size, too wide for the page
 };
 
 // The six barcode sizes, in points.
@@ -45,6 +46,13 @@ inline constexpr int kSampleSizes[] = {16, 20, 24, 28, 32, 36};
 // cell is exactly their ink), or its label's where that is more. One for
 // each size of kSampleSizes, in order.
 using SampleHeights = std::array<int, std::size(kSampleSizes)>;
+// How far right each sample's ink reaches from its left end, in device
+// pixels; one for each size of kSampleSizes, in order.
+using SampleWidths = std::array<int, std::size(kSampleSizes)>;
+
+// Set in place of a sample that would run past the page's right margin: a
+// barcode cut at the paper's edge reads as another, shorter code or not at all.
+inline constexpr char kSampleTooWide[] = "too long for the page at this size";
 
 // The page's content for a made barcode: the typed input, the font string
 // and the options it was made with. The window and strivo-encode both build
@@ -53,6 +61,8 @@ SampleContent SampleContentFor(const QString& input, const QString& encoded, con
 
 // The heights of a family's samples as the device draws them.
 SampleHeights MeasureSampleHeights(const QString& family, const QPaintDevice& device);
+// The widths of the text's samples in the family as the device draws them.
+SampleWidths MeasureSampleWidths(const QString& family, const QString& text, const QPaintDevice& device);
 
 // "Strivo, with bearer bars" and the like, for the "Bar code type: " line.
 QString SampleTypeText(const SampleContent& content);
@@ -66,11 +76,17 @@ QString SampleTypeText(const SampleContent& content);
 // starts a new page, under the same lines as the first page. Only the first
 // sample of a page stays even if it does not fit: one taller than the whole
 // space is printed cut off rather than pushed on from page to page.
-QList<SampleRun> SamplePageLayout(
-    const SampleContent& content, int dpiX, int dpiY, int pageHeight, const SampleHeights& heights);
+// Where pageWidth is given, a sample that would reach into the right margin
+// (as wide as the left one) is left out: its label stays, with the note
+// kSampleTooWide beside it, and the next sample follows on the lines.
+QList<SampleRun> SamplePageLayout(const SampleContent& content, int dpiX, int dpiY, int pageHeight,
+    const SampleHeights& heights, int pageWidth = 0, const SampleWidths& widths = {});
 
-// The same for a printer or PDF writer: its resolution, its printable height
-// and the samples' heights measured on it, or as dots draws them.
+// The sizes a layout left out as too wide for the page, smallest first.
+QList<int> SamplesLeftOut(const QList<SampleRun>& runs);
+
+// The same for a printer or PDF writer: its resolution, its printable size
+// and the samples' sizes measured on it, or as dots draws them.
 QList<SampleRun> SamplePageLayout(
     const SampleContent& content, const QPaintDevice& device, DotBarcodes* dots = nullptr);
 
@@ -94,6 +110,11 @@ struct SamplePdf {
 // Writes the pages as a PDF file: made in memory, checked to be whole, then
 // put in place of the file, so that on failure the file there before stays
 // as it was. The barcodes on the PDF's dot grid where dots is given. Empty,
-// or the reason naming the file (and the system's reason).
-QString WriteSamplePagePdf(
-    const QString& path, const SampleContent& content, const SamplePdf& pdf, DotBarcodes* dots = nullptr);
+// or the reason naming the file (and the system's reason); nothing is
+// written when the page is too narrow for every sample. leftOut, where
+// given, receives the sizes left out as too wide.
+QString WriteSamplePagePdf(const QString& path, const SampleContent& content, const SamplePdf& pdf,
+    DotBarcodes* dots = nullptr, QList<int>* leftOut = nullptr);
+
+// Why a page is not printed at all: no sample fits its width.
+QString NoSampleFitsText();

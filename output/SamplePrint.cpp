@@ -15,15 +15,20 @@ bool PrintSamplePage(QPrinter& printer, const SampleContent& content, QString* e
             printer.pageLayout(), printer.resolution(), printer.pdfVersion(), printer.docName(), printer.creator()};
         failure = WriteSamplePagePdf(printer.outputFileName(), content, pdf, dots);
     } else {
-        QPainter painter;
-        bool printed = painter.begin(&printer);
-        if (printed) {
-            printed = PaintSamplePage(painter, SamplePageLayout(content, printer, dots), dots);
-            printed = painter.end() && printed;
+        const QList<SampleRun> runs = SamplePageLayout(content, printer, dots);
+        if (SamplesLeftOut(runs).size() == qsizetype(std::size(kSampleSizes))) {
+            failure = NoSampleFitsText();
+        } else {
+            QPainter painter;
+            bool printed = painter.begin(&printer);
+            if (printed) {
+                printed = PaintSamplePage(painter, runs, dots);
+                printed = painter.end() && printed;
+            }
+            if (!printed)
+                failure = QCoreApplication::translate("SamplePrint", "The sample page could not be printed on %1.")
+                              .arg(printer.printerName());
         }
-        if (!printed)
-            failure = QCoreApplication::translate("SamplePrint", "The sample page could not be printed on %1.")
-                          .arg(printer.printerName());
     }
     if (error)
         *error = failure;

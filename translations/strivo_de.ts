@@ -98,6 +98,10 @@ Eine Textverarbeitung zeigt den Strichcode als Buchstaben. Jetzt für Sie instal
         <source>The sample page could not be printed on %1.</source>
         <translation>Die Musterseite konnte auf %1 nicht gedruckt werden.</translation>
     </message>
+    <message>
+        <source>The bar code is too long for the page at every sample size.</source>
+        <translation>Der Barcode ist in jeder Mustergröße zu lang für die Seite.</translation>
+    </message>
 </context>
 <context>
     <name>SystemDesktop</name>

@@ -168,6 +168,39 @@ TEST_P(SampleAdvanceTest, NoSampleOverlapsOrRunsOffAPageItFits)
 INSTANTIATE_TEST_SUITE_P(Cases, SampleAdvanceTest, testing::ValuesIn(kAdvanceCases),
     [](const testing::TestParamInfo<AdvanceCase>& info) { return std::string(info.param.name); });
 
+// Letter at 600 dpi is 5100 pixels wide: with the left margin of 300 kept
+// on the right too, a sample starting at 900 may reach 4800, 3900 wide.
+TEST(SamplePageLayout, SamplesTooWideForThePageAreLeftOutWithANote)
+{
+    SampleContent content;
+    content.itf14 = true;
+    content.encoded = QStringLiteral("~{-CYo¡-w}~");
+    content.family = QStringLiteral("Strivo ITF14 d");
+    const SampleHeights itf14d = {393, 492, 590, 688, 787, 885};
+    const QList<SampleRun> runs =
+        SamplePageLayout(content, 600, 600, kPage600, itf14d, 5100, {2000, 2600, 3300, 3900, 3901, 4500});
+    EXPECT_EQ(SamplesLeftOut(runs), (QList<int> {32, 36}));
+    // 28 points as in the ITF-14 d case; 32 follows its bottom (4273 + 688 +
+    // 60), and 36 keeps its line advance (4 x 119) below 32's note, on the
+    // same page, since a note is no taller than its label.
+    EXPECT_EQ(sampleTops(runs), (QList<int> {2618, 3071, 3623, 4273}));
+    QList<std::pair<int, int>> notes;
+    for (const SampleRun& run : runs) {
+        EXPECT_EQ(run.page, 0);
+        if (run.leftOut) {
+            EXPECT_EQ(run.text, QLatin1String(kSampleTooWide));
+            EXPECT_EQ(run.family, QStringLiteral("Arial"));
+            EXPECT_FALSE(run.barcode);
+            EXPECT_EQ(run.topLeft.x(), 900);
+            notes.append({run.leftOut, run.topLeft.y()});
+        }
+    }
+    EXPECT_EQ(notes, (QList<std::pair<int, int>> {{32, 5021}, {36, 5497}}));
+
+    // No width given, nothing is left out: the layout of a page of any width.
+    EXPECT_TRUE(SamplesLeftOut(SamplePageLayout(content, 600, 600, kPage600, itf14d)).isEmpty());
+}
+
 TEST(SamplePageLayout, FurtherPagesRepeatEverythingAboveTheSamples)
 {
     SampleContent content;

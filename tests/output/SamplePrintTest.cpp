@@ -87,10 +87,12 @@ void verifySamplesApartAndScan(const QString& pdf, const QPrinter& printer, cons
     for (int page = 0; page < pageCountOf(runs); ++page) {
         const QImage rendered = renderPdfPage(pdf, page + 1, kScanDpi);
         QVERIFY(!rendered.isNull());
+        // The samples' tops, and those of the notes that stand for samples
+        // left out, which end the sample above them as a sample would.
         QList<int> tops;
         QList<const SampleRun*> samples;
         for (const SampleRun& run : runs) {
-            if (run.barcode && run.page == page) {
+            if ((run.barcode || run.leftOut) && run.page == page) {
                 samples.append(&run);
                 tops.append(toScan(origin.y() + run.topLeft.y() * kPointsPerPixel));
             }
@@ -99,6 +101,8 @@ void verifySamplesApartAndScan(const QString& pdf, const QPrinter& printer, cons
         tops.append(bottom + 2 * kSlack);
         for (qsizetype i = 0; i < samples.size(); ++i) {
             const SampleRun& sample = *samples[i];
+            if (!sample.barcode)
+                continue;
             const QString where = QStringLiteral("%1 points on page %2").arg(sample.pointSize).arg(page + 1);
             const int start = tops[i] - kSlack;
             const int end = std::min(tops[i + 1] - kSlack, int(rendered.height()));
@@ -249,6 +253,9 @@ private slots:
     void commandLineSample();
     void commandLineFullDisk_data() { addDiskRows(); }
     void commandLineFullDisk();
+    void longDataKeepsToThePage_data();
+    void longDataKeepsToThePage();
+    void windowRefusesDataTooLongForEverySize();
 
 private:
     void make(const QString& input)
@@ -588,6 +595,91 @@ void TestSamplePage::commandLineFullDisk()
     QVERIFY(pdfText(pdf).contains(QStringLiteral("98765432")));
     QVERIFY(contents(pdf).trimmed().endsWith("%%EOF"));
     QFile::remove(pdf);
+}
+
+void TestSamplePage::longDataKeepsToThePage_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QString>("leftOut");  // as the warning names the sizes
+    // Pairs are 16X, { 15X and } 15.5X, 17X to the em: 2 x 15 digits make
+    // 15.91 em, which must end half an inch inside the page (8.5 in, or
+    // A4's 8.27 in) from 1.5 in: at most 29.4 points on letter, 28.4 on A4.
+    QTest::addRow("30 digits on letter") << QStringList {} << 30 << "32 and 36";
+    QTest::addRow("30 digits on A4") << QStringList {"--paper", "a4"} << 30 << "32 and 36";
+    // 40 digits, 20.62 em: 22.7 points at most on letter.
+    QTest::addRow("40 digits at 300 dpi") << QStringList {"--dpi", "300"} << 40 << "24, 28, 32 and 36";
+}
+
+// Data too long for some sizes: those samples are left out with a note, the
+// others scan and end inside the page's right margin; no bar is cut.
+void TestSamplePage::longDataKeepsToThePage()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, digits);
+    QFETCH(QString, leftOut);
+    QString data;
+    for (int i = 0; i < digits; ++i)
+        data += QChar(u'0' + (i * 7 + 3) % 10);
+    const QString pdf = dir->filePath("long.pdf");
+    QProcess encode;
+    encode.start(
+        QCoreApplication::applicationDirPath() + "/strivo-encode", options + QStringList {"--sample", pdf, data});
+    QVERIFY(encode.waitForFinished(60000));
+    const QString err = QString::fromUtf8(encode.readAllStandardError());
+    QCOMPARE(encode.exitCode(), 0);
+    QVERIFY2(err.endsWith(QStringLiteral("strivo-encode: warning: the bar code is too long for the page at %1 "
+                                         "points: those samples are left out\n")
+                              .arg(leftOut)),
+        qPrintable(err));
+
+    const bool a4 = options.contains("a4");
+    const QStringList words = pdfText(pdf);
+    int notes = 0;
+    for (qsizetype i = 0; i + 1 < words.size(); ++i)
+        notes += words[i] == QStringLiteral("too") && words[i + 1] == QStringLiteral("long");
+    QCOMPARE(notes, int(leftOut.count(u',') + 2));
+    // No ink in the half inch at the paper's right edge, where a barcode
+    // running off the page would be cut.
+    const QImage page = renderPdfPage(pdf, 1, 100);
+    QVERIFY(!page.isNull());
+    const int margin = int(page.width()) - 50 + 1;
+    for (int y = 0; y < page.height(); ++y) {
+        const uchar* row = page.constScanLine(y);
+        const auto ink = std::find_if(row + margin, row + page.width(), [](uchar v) { return v < 128; });
+        QVERIFY2(ink == row + page.width(), qPrintable(QStringLiteral("ink at %1, %2").arg(ink - row).arg(y)));
+    }
+
+    SampleContent content;
+    content.input = data;
+    BarcodeOptions standard;
+    standard.kind = BarcodeKind::Standard;
+    content.encoded = QString::fromStdU16String(EncodeBarcode(data.toStdString(), standard).barcode.fontString);
+    content.family = QStringLiteral("Strivo 25i d");
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPdfPrinter(printer, dir->filePath("layout.pdf"), 0, a4 ? QPageSize::A4 : QPageSize::Letter);
+    if (!options.contains("--dpi"))
+        verifySamplesApartAndScan(pdf, printer, SamplePageLayout(content, printer), QPointF(0, 0), data.toStdString());
+}
+
+// Too long for the smallest size: no page at all, from the window or the
+// command line, rather than one with nothing to scan.
+void TestSamplePage::windowRefusesDataTooLongForEverySize()
+{
+    const QString data = QString(60, u'7');
+    make(data);
+    desktop->printToFile = dir->filePath("none.pdf");
+    sample();
+    QCOMPARE(desktop->errors, QStringList {QStringLiteral("The bar code is too long for the page at every sample size.")});
+    QVERIFY(!QFile::exists(desktop->printToFile));
+
+    QProcess encode;
+    encode.start(QCoreApplication::applicationDirPath() + "/strivo-encode", {"--sample", dir->filePath("none.pdf"), data});
+    QVERIFY(encode.waitForFinished(60000));
+    QCOMPARE(encode.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(encode.readAllStandardError()),
+        QStringLiteral("strivo-encode: The bar code is too long for the page at every sample size.\n"));
+    QVERIFY(!QFile::exists(dir->filePath("none.pdf")));
 }
 
 QTEST_MAIN(TestSamplePage)
