@@ -28,7 +28,9 @@ constexpr double kTwipsPerPoint = 20;
 // Nothing may come nearer a label's edge than 1/16 in: label stock is cut
 // and fed with that much play.
 constexpr double kEdgePoints = 72.0 / 16;
-constexpr double kCaptionGapPoints = 0.5;
+// White between the digits under the bars and the caption: less reads as
+// one line of text at a glance, on a thermal printer's coarse dots too.
+constexpr double kCaptionGapPoints = 1.0;
 
 // A caption on one line: its own line breaks and tabs would leave the label.
 QString caption(const QString& text)
@@ -86,8 +88,10 @@ LabelFitter::LabelFitter(const QString& family)
     m_barsMiddle = -extentOf(m_barcodeFont, QStringLiteral("{")).ink.center().y() / kUnit;
     m_captionFont.setPixelSize(kUnit * kCaptionPoints);
     const QFontMetricsF words(m_captionFont);
-    m_captionAscent = words.ascent() / kUnit;
-    m_captionLine = kCaptionGapPoints + (words.ascent() + words.descent()) / kUnit;
+    // Accented capitals (a German "Überkarton") reach above the font's
+    // ascent: the caption's line holds them too.
+    m_captionAscent = std::max(words.ascent(), -words.tightBoundingRect(QStringLiteral("ÅÉÜ")).top()) / kUnit;
+    m_captionLine = kCaptionGapPoints + m_captionAscent + words.descent() / kUnit;
 }
 
 double LabelFitter::barcodeWidth(const QString& barcode, int points) const

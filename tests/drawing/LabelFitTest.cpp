@@ -84,6 +84,8 @@ private slots:
     void initTestCase();
     void largestSizeFromBothSides_data();
     void largestSizeFromBothSides();
+    void captionsKeepClearOfTheDigits_data();
+    void captionsKeepClearOfTheDigits();
 
 private:
     // The text cell's height per point of the family a kind is set in,
@@ -199,6 +201,80 @@ void TestLabelFit::largestSizeFromBothSides()
     }
     QCOMPARE(seen, captions ? 4 : 2);
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+}
+
+void TestLabelFit::captionsKeepClearOfTheDigits_data()
+{
+    QTest::addColumn<int>("stock");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("largest");  // else the smallest size a code is laid out at by itself
+    for (int s = 0; s < int(std::size(kPublishedSheets)); ++s) {
+        for (const int k : {3, 5}) {  // human bearer, itf14 box: digits under the bars
+            if (k == 5 && kPublishedSheets[s].height <= 0.5)
+                continue;  // no room for a caption under an ITF-14
+            for (const bool largest : {true, false}) {
+                QTest::addRow("%s %s %s", kPublishedSheets[s].product, kKinds[k].name, largest ? "largest" : "6 pt")
+                    << s << k << largest;
+            }
+        }
+    }
+}
+
+// A caption with accented capitals, which reach above the font's ascent,
+// keeps a point of white under the digits: its ink is what one sheet has
+// and the same sheet without the caption has not.
+void TestLabelFit::captionsKeepClearOfTheDigits()
+{
+    QFETCH(int, stock);
+    QFETCH(int, kind);
+    QFETCH(bool, largest);
+    constexpr int kFineDpi = 600;
+    const PublishedSheet& sheet = kPublishedSheets[stock];
+    const Kind& k = kKinds[kind];
+    const QByteArray caption = "\t\xC3\x9C" "berkarton \xC3\x85\xC3\x89 1 gjp\n";  // "Überkarton ÅÉ 1 gjp"
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    QString err;
+    int size = 6;
+    if (largest) {
+        const QString fitted = dir.filePath(tag + " fitted.pdf");
+        QCOMPARE(encode(k.options + QStringList {"--labels", sheet.product, "--sheet", fitted, "--batch", "-"},
+                     k.longCode + caption, &err),
+            0);
+        for (const PdfWord& word : pdfWords(fitted)) {
+            if (isBarcode(word))
+                size = int(std::lround(word.box.height() / cellPerPoint(k)));
+        }
+    }
+    const auto rendered = [&](const QByteArray& list, const QString& name) {
+        const QString pdf = dir.filePath(tag + name);
+        const QStringList args = k.options
+            + QStringList {"--labels", sheet.product, "--points", QString::number(size), "--sheet", pdf, "--batch", "-"};
+        return encode(args, list, &err) == 0 ? renderPdfPage(pdf, 1, kFineDpi) : QImage();
+    };
+    const QImage captioned = rendered(k.longCode + caption, " captioned.pdf");
+    const QImage bare = rendered(QByteArray(k.longCode) + "\n", " bare.pdf");
+    QVERIFY2(!captioned.isNull() && !bare.isNull(), qPrintable(err));
+    QCOMPARE(captioned.size(), bare.size());
+
+    const QRect label(int((sheet.centreX(0) - sheet.width / 2) * kFineDpi),
+        int((sheet.centreY(0) - sheet.height / 2) * kFineDpi), int(sheet.width * kFineDpi),
+        int(sheet.height * kFineDpi));
+    int barcodeBottom = -1;
+    int captionTop = -1;
+    for (int y = label.top(); y <= label.bottom(); ++y) {
+        const uchar* with = captioned.constScanLine(y);
+        const uchar* without = bare.constScanLine(y);
+        for (int x = label.left(); x <= label.right(); ++x) {
+            if (without[x] < 128)
+                barcodeBottom = y;
+            else if (with[x] < 128 && captionTop < 0)
+                captionTop = y;
+        }
+    }
+    QVERIFY(barcodeBottom > 0 && captionTop > 0);
+    const double white = (captionTop - barcodeBottom - 1) * 72.0 / kFineDpi;
+    QVERIFY2(white >= 1.0 - 72.0 / kFineDpi,
+        qPrintable(QStringLiteral("%1 pt of white between the digits and the caption at %2 points").arg(white).arg(size)));
 }
 
 QTEST_MAIN(TestLabelFit)
