@@ -8,7 +8,6 @@
 #include "drawing/LabelSheet.h"
 #include "encoding/FontSelection.h"
 
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>

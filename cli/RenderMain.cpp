@@ -74,8 +74,7 @@ int makeSample(const Request& request)
         QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
     if (dots)
         pdf.resolution = dots->dpi();
-    const QString error =
-        WriteSamplePagePdf(FileNameFromBytes(*request.sample), content, pdf, dots ? &*dots : nullptr);
+    const QString error = WriteSamplePagePdf(FileNameFromBytes(*request.sample), content, pdf, dots ? &*dots : nullptr);
     if (!error.isEmpty())
         return ReportError(stderr, error.toStdString());
     return 0;

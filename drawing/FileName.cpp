@@ -41,8 +41,8 @@ std::string FileNameBytes(const QString& name)
     for (qsizetype i = 0; i < name.size(); ++i) {
         const char16_t unit = name.at(i).unicode();
         // Only a lone one: a low surrogate after a high one is half of a character.
-        const bool escaped = unit >= kEscapeBase + 0x80 && unit <= kEscapeBase + 0xFF
-            && (i == 0 || !name.at(i - 1).isHighSurrogate());
+        const bool escaped =
+            unit >= kEscapeBase + 0x80 && unit <= kEscapeBase + 0xFF && (i == 0 || !name.at(i - 1).isHighSurrogate());
         if (escaped) {
             flush(i);
             bytes += char(unit - kEscapeBase);

@@ -337,9 +337,8 @@ TEST(NameNotUtf8After, GradesEveryFileAsNamed)
     const std::string list = base + "/list.txt";
     std::ofstream(list) << "12345670\n";
     const std::string image = base + "/\xc3\xa9\xff\xed\xb2\x80-12345670.png";
-    const Result graded =
-        encode({"--export", base + "/\xc3\xa9\xff\xed\xb2\x80-%d.png", "--verify-after", "--json", "--batch", list},
-            folder);
+    const Result graded = encode(
+        {"--export", base + "/\xc3\xa9\xff\xed\xb2\x80-%d.png", "--verify-after", "--json", "--batch", list}, folder);
     EXPECT_EQ(graded.status, 0) << graded.err;
     EXPECT_TRUE(fs::is_regular_file(image));
     const std::string json = base + "/grade.json";

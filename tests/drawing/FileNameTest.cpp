@@ -27,7 +27,7 @@ const Case kCases[] = {
     // A surrogate encoded as UTF-8 is not valid UTF-8: three bytes escaped.
     {"encoded_surrogate", "\xed\xb2\x80", u"\xdced\xdcb2\xdc80"},
     // Overlong "/" (C0 AF) must not become a slash.
-    {"overlong_slash", "a\xc0\xaf" "b", u"a\xdcc0\xdcaf" "b"},
+    {"overlong_slash", "a\xc0\xafz", u"a\xdcc0\xdcafz"},
     {"cut_sequence", "\xe2\x82", u"\xdce2\xdc82"},
     {"past_unicode", "\xf4\x90\x80\x80", u"\xdcf4\xdc90\xdc80\xdc80"},
     {"replacement_character", "q\xef\xbf\xbd.png", u"q\ufffd.png"},
