@@ -97,8 +97,14 @@ bool targetOf(const std::string& path, std::string& target)
             return false;
         }
         text.resize(std::size_t(length));
+        // A relative link is read from the folder the link is in.
         const std::size_t slash = target.rfind('/');
-        target = text.front() == '/' || slash == std::string::npos ? text : target.substr(0, slash + 1) + text;
+        if (text.front() == '/' || slash == std::string::npos) {
+            target = std::move(text);
+        } else {
+            target.resize(slash + 1);
+            target += text;
+        }
     }
 }
 

@@ -95,8 +95,7 @@ QString privateCopyOf(const QString& path)
     if (!mkdtemp(folder.data()))
         return {};
     const QFileInfo file(path);
-    const QString copy =
-        QFile::decodeName(folder) + u'/' + file.completeBaseName() + QStringLiteral("-new.") + file.suffix();
+    QString copy = QFile::decodeName(folder) + u'/' + file.completeBaseName() + QStringLiteral("-new.") + file.suffix();
     if (!QFile::copy(path, copy))
         return {};
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
