@@ -18,6 +18,12 @@
 #include <ostream>
 #include <string>
 
+// The writing ways by name in the test list.
+void PrintTo(AtomicFileWriter::NewName newName, std::ostream* out)
+{
+    *out << (newName == AtomicFileWriter::NewName::Aside ? "Aside" : "InPlace");
+}
+
 namespace {
 
 namespace fs = std::filesystem;
