@@ -4,10 +4,9 @@
 #include "cli/EncodeRequest.h"
 #include "drawing/BarcodeVector.h"
 #include "drawing/DotBarcode.h"
+#include "drawing/FileName.h"
 #include "drawing/LabelSheet.h"
 #include "encoding/FontSelection.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -28,7 +27,7 @@ public:
     explicit SheetMaker(const Request& request)
         : m_request(request)
         , m_stock(*FindLabelSheet(*request.labels))
-        , m_path(QFile::decodeName(request.sheet->c_str()))
+        , m_path(FileNameFromBytes(*request.sheet))
         , m_fitter(QString::fromStdString(SelectFontFamily(request.options)))
     {
         if (!request.dpiGiven)

@@ -10,6 +10,7 @@
 #include "drawing/BarcodeImage.h"
 #include "drawing/BarcodeVector.h"
 #include "drawing/DotBarcode.h"
+#include "drawing/FileName.h"
 #include "drawing/SamplePage.h"
 #include "encoding/FontSelection.h"
 #include "formats/AtomicFileWriter.h"
@@ -74,8 +75,8 @@ int makeSample(const Request& request)
     if (dots)
         pdf.resolution = dots->dpi();
     QList<int> leftOut;
-    const QString error = WriteSamplePagePdf(
-        QString::fromStdString(*request.sample), content, pdf, dots ? &*dots : nullptr, &leftOut);
+    const QString error =
+        WriteSamplePagePdf(FileNameFromBytes(*request.sample), content, pdf, dots ? &*dots : nullptr, &leftOut);
     if (!error.isEmpty())
         return ReportError(stderr, error.toStdString());
     if (!leftOut.isEmpty()) {
@@ -116,7 +117,7 @@ public:
     {
         if (const std::string error = ExportTypeError(job.path, m_vectors); !error.empty())
             return QString::fromStdString(error);
-        const QString path = QString::fromStdString(job.path);
+        const QString path = FileNameFromBytes(job.path);
         const ImageFormat format = *ExportFormatOf(m_request, job.path);
         if (m_vectors ? !m_vector : !m_raster)
             return WriteError(path, QCoreApplication::translate("WriteError", "the barcode font could not be read"));

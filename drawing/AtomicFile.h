@@ -1,9 +1,9 @@
 #pragma once
 
+#include "drawing/FileName.h"
 #include "formats/AtomicFileWriter.h"
 #include "messages/WriteError.h"
 
-#include <QFile>
 #include <QIODevice>
 #include <QString>
 
@@ -16,7 +16,7 @@ public:
 
     explicit AtomicFile(const QString& path, NewName newName = NewName::Aside)
         : m_path(path)
-        , m_file(QFile::encodeName(path).toStdString(), newName)
+        , m_file(FileNameBytes(path), newName)
     {
     }
     ~AtomicFile() override

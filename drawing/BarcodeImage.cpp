@@ -3,18 +3,19 @@
 #include "drawing/AtomicFile.h"
 #include "drawing/BarcodeVector.h"
 #include "drawing/DotBarcode.h"
+#include "drawing/FileName.h"
 #include "drawing/GifWriter.h"
 #include "drawing/PngWriter.h"
 #include "messages/WriteError.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -185,7 +186,8 @@ QString WriteBarcodeImage(const QImage& image, const QString& path, ImageFormat 
 {
     if (image.isNull())
         return WriteError(path, QCoreApplication::translate("WriteError", "the image is too large"));
-    if (QFileInfo(path).isDir())
+    struct stat standing { };
+    if (stat(FileNameBytes(path).c_str(), &standing) == 0 && S_ISDIR(standing.st_mode))
         return WriteError(path, QCoreApplication::translate("WriteError", "it is a folder"));
 
     // Not synced to the disk: a batch of thousands cannot afford it.

@@ -75,15 +75,48 @@ mode_t umaskBits()
 }
 
 // The file a write to the path lands in: a link is followed, as writing
-// through it would.
-std::string targetOf(const std::string& path)
+// through it would, and a dangling one to the file it names, which the write
+// creates as the shell's > does. False with errno set for a chain of links
+// that does not end (ELOOP).
+bool targetOf(const std::string& path, std::string& target)
 {
-    struct stat link { };
-    struct stat file { };
-    if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode) || stat(path.c_str(), &file) != 0)
-        return path;
-    char resolved[PATH_MAX];
-    return realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+    target = path;
+    // The kernel's own limit on links in a row.
+    for (int hops = 0;; ++hops) {
+        struct stat link { };
+        if (lstat(target.c_str(), &link) != 0 || !S_ISLNK(link.st_mode))
+            return true;
+        if (hops == 40) {
+            errno = ELOOP;
+            return false;
+        }
+        std::string text(std::size_t(link.st_size > 0 ? link.st_size : PATH_MAX) + 1, '\0');
+        const ssize_t length = readlink(target.c_str(), text.data(), text.size());
+        if (length < 0 || std::size_t(length) >= text.size()) {
+            errno = length < 0 ? errno : ENAMETOOLONG;
+            return false;
+        }
+        text.resize(std::size_t(length));
+        // A relative link is read from the folder the link is in.
+        const std::size_t slash = target.rfind('/');
+        if (text.front() == '/' || slash == std::string::npos) {
+            target = std::move(text);
+        } else {
+            target.resize(slash + 1);
+            target += text;
+        }
+    }
+}
+
+// The owner, group and permissions of the replaced file carry over to the
+// file replacing it. Only root may give a file away: a user's own writes
+// keep the group where the user belongs to it, and become the user's.
+void keepOwnership(int fd, const struct stat& old)
+{
+    if (fchown(fd, old.st_uid, old.st_gid) != 0 && errno == EPERM)
+        (void)!fchown(fd, uid_t(-1), old.st_gid);
+    // After the owner: a change of owner clears the set-user-ID bit.
+    fchmod(fd, old.st_mode & 07777);
 }
 
 // Gives the unnamed file of fd the name; false with errno set. Linking the
@@ -186,6 +219,18 @@ bool AtomicFileWriter::open()
     }
 }
 
+// Where the name's file is, links followed; false with the reason set for a
+// loop of links or a folder, which no file replaces.
+bool AtomicFileWriter::findTarget()
+{
+    if (!targetOf(m_path, m_target))
+        return fail(errno);
+    struct stat standing { };
+    if (stat(m_target.c_str(), &standing) == 0 && S_ISDIR(standing.st_mode))
+        return fail(EISDIR);
+    return true;
+}
+
 bool AtomicFileWriter::openInto()
 {
     // A named pipe blocks here until it has a reader, as with the shell.
@@ -197,7 +242,9 @@ bool AtomicFileWriter::openInto()
 bool AtomicFileWriter::openAside()
 {
     m_way = Way::Aside;
-    std::string temporary = folderOf(targetOf(m_path)) + "/.strivo-XXXXXX";
+    if (!findTarget())
+        return false;
+    std::string temporary = folderOf(m_target) + "/.strivo-XXXXXX";
     m_fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (m_fd < 0)
         return fail(errno);
@@ -231,13 +278,16 @@ bool AtomicFileWriter::commit(bool sync)
             return fail(errno);
         return linkUnnamed() && syncAndClose(false);
     }
-    // The old file's permissions carry over; a new file gets what the umask allows.
-    const std::string target = targetOf(m_path);
+    // The old file's owner and permissions carry over; a new file gets what
+    // the umask allows.
     struct stat old { };
-    fchmod(m_fd, stat(target.c_str(), &old) == 0 ? old.st_mode & 07777 : 0666 & ~umaskBits());
+    if (stat(m_target.c_str(), &old) == 0)
+        keepOwnership(m_fd, old);
+    else
+        fchmod(m_fd, 0666 & ~umaskBits());
     if (!syncAndClose(sync))
         return false;
-    if (std::rename(m_temporary.c_str(), target.c_str()) != 0)
+    if (std::rename(m_temporary.c_str(), m_target.c_str()) != 0)
         return fail(errno);
     m_temporary.clear();
     releaseTemporary(m_slot);
@@ -259,14 +309,22 @@ bool AtomicFileWriter::linkUnnamed()
     default:
         break;
     }
-    // The new file replaces the old one through a name of its own and a
-    // rename, with the old one's permissions, as any replaced file.
+    if (!findTarget())
+        return false;
     struct stat old { };
-    if (stat(targetOf(m_path).c_str(), &old) == 0)
-        fchmod(m_fd, old.st_mode & 07777);
+    const bool replaces = stat(m_target.c_str(), &old) == 0;
+    // A dangling link: its target is a new name, for the file alone.
+    if (!replaces && linkUnder(m_fd, m_target.c_str()))
+        return true;
+    // The new file replaces the old one through a name of its own and a
+    // rename, with the old one's owner and permissions, as any replaced file.
+    if (replaces)
+        keepOwnership(m_fd, old);
     struct stat unnamed { };
-    const bool sameDisk = fstat(m_fd, &unnamed) == 0 && unnamed.st_dev == old.st_dev;
-    std::string temporary = folderOf(targetOf(m_path)) + "/.strivo-XXXXXX";
+    const bool sameDisk = replaces && fstat(m_fd, &unnamed) == 0 && unnamed.st_dev == old.st_dev;
+    if (!replaces)
+        fstat(m_fd, &unnamed);
+    std::string temporary = folderOf(m_target) + "/.strivo-XXXXXX";
     const int reserved = mkostemp(temporary.data(), O_CLOEXEC);
     if (reserved < 0)
         return fail(errno);
@@ -275,7 +333,10 @@ bool AtomicFileWriter::linkUnnamed()
     if (!sameDisk) {
         // A link to a file on another file system: no link reaches there,
         // so the file is copied beside it.
-        fchmod(reserved, unnamed.st_mode & 07777);
+        if (replaces)
+            keepOwnership(reserved, old);
+        else
+            fchmod(reserved, unnamed.st_mode & 07777);
         const int copyError = copyFile(m_fd, reserved);
         ::close(reserved);
         if (copyError)
@@ -288,7 +349,7 @@ bool AtomicFileWriter::linkUnnamed()
             return fail(errno);
         }
     }
-    if (std::rename(m_temporary.c_str(), targetOf(m_path).c_str()) != 0)
+    if (std::rename(m_temporary.c_str(), m_target.c_str()) != 0)
         return fail(errno);
     m_temporary.clear();
     releaseTemporary(m_slot);

@@ -15,6 +15,10 @@
 // written into, as the shell's > does: a pipe's reader gets the bytes and
 // the device stays a device. "-" is standard output. An existing file this
 // process may not write to is refused with the system's reason.
+//
+// A symbolic link stays a link and the file it leads to is replaced; a
+// dangling one gets the file it names, as with the shell. A replaced file
+// keeps its owner, group and permissions as far as this process may set them.
 class AtomicFileWriter {
 public:
     // How a name that does not exist yet is written: aside and renamed, like
@@ -48,6 +52,7 @@ private:
     // Where the bytes go until commit.
     enum class Way { Aside, Unnamed, Into };
 
+    bool findTarget();
     bool openAside();
     bool openInto();
     bool linkUnnamed();
@@ -61,6 +66,7 @@ private:
     std::string m_path;
     NewName m_newName;
     Way m_way = Way::Aside;
+    std::string m_target;  // the file the name leads to, links followed
     std::string m_temporary;  // the aside file's name while it exists
     int m_slot = -1;  // its entry in the table the signal handler clears
     int m_fd = -1;

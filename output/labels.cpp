@@ -262,7 +262,9 @@ void TForm3::PrintLabelsClick()
                              "or just enter a Ctrl-V."),
             messageCorner);
     }
-    m_desktop.open(QUrl::fromLocalFile(path));
+    // A new document made from the template: saving it never changes the
+    // template that the next sheet starts from.
+    m_desktop.newFromTemplate(path);
     accept();
 }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -12,7 +13,11 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <optional>
+#include <stdlib.h>
 
 bool Desktop::open(const QUrl& url)
 {
@@ -23,7 +28,28 @@ bool Desktop::open(const QUrl& url)
     return false;
 }
 
+bool Desktop::newFromTemplate(const QString& templatePath)
+{
+    if (openFromTemplate(templatePath))
+        return true;
+    showError(QCoreApplication::translate("Desktop", "Unable to open %1").arg(QDir::toNativeSeparators(templatePath)));
+    return false;
+}
+
 namespace {
+
+// The desktop entry ("libreoffice-writer.desktop") of the program that opens
+// files of the type; empty when none is set, nullopt when xdg-mime gave no
+// answer.
+std::optional<QString> defaultApplication(const QString& path)
+{
+    const QString type = QMimeDatabase().mimeTypeForFile(path).name();
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type});
+    if (!query.waitForFinished(3000) || query.exitStatus() != QProcess::NormalExit)
+        return std::nullopt;
+    return QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed();
+}
 
 // xdg-open starts for any file and fails out of sight: a missing file, or a
 // type no program on the desktop opens, is known before.
@@ -31,12 +57,49 @@ bool opensLocally(const QString& path)
 {
     if (!QFileInfo(path).isFile())
         return false;
-    const QString type = QMimeDatabase().mimeTypeForFile(path).name();
-    QProcess query;
-    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type});
-    if (!query.waitForFinished(3000) || query.exitStatus() != QProcess::NormalExit)
-        return true;  // no answer: leave it to xdg-open
-    return !query.readAllStandardOutput().trimmed().isEmpty();
+    const std::optional<QString> application = defaultApplication(path);
+    return !application || !application->isEmpty();  // no answer: leave it to xdg-open
+}
+
+// The command line of a desktop entry's Exec key without its field codes
+// (%U, %f), when the entry starts LibreOffice; empty for any other program.
+QStringList libreOfficeCommand(const QString& entry)
+{
+    if (entry.isEmpty())
+        return {};
+    QFile file(QStandardPaths::locate(QStandardPaths::ApplicationsLocation, entry));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    bool main = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(u'['))
+            main = line == u"[Desktop Entry]";
+        if (!main || !line.startsWith(QStringLiteral("Exec=")))
+            continue;
+        QStringList words = QProcess::splitCommand(line.mid(5));
+        words.removeIf([](const QString& word) { return word.startsWith(u'%'); });
+        static const QRegularExpression office(QStringLiteral("^(libreoffice[0-9.]*|soffice|lowriter)$"));
+        if (words.isEmpty() || !office.match(QFileInfo(words.first()).fileName()).hasMatch())
+            return {};
+        return words;
+    }
+    return {};
+}
+
+// A copy of the file under a new name, in a new folder only this user may
+// enter; empty when it could not be made.
+QString privateCopyOf(const QString& path)
+{
+    QByteArray folder = QFile::encodeName(QDir::tempPath() + QStringLiteral("/strivo-XXXXXX"));
+    if (!mkdtemp(folder.data()))
+        return {};
+    const QFileInfo file(path);
+    QString copy = QFile::decodeName(folder) + u'/' + file.completeBaseName() + QStringLiteral("-new.") + file.suffix();
+    if (!QFile::copy(path, copy))
+        return {};
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    return copy;
 }
 
 }  // namespace
@@ -46,6 +109,25 @@ bool SystemDesktop::openUrl(const QUrl& url)
     if (url.isLocalFile() && !opensLocally(url.toLocalFile()))
         return false;
     return QDesktopServices::openUrl(url);
+}
+
+bool SystemDesktop::openFromTemplate(const QString& templatePath)
+{
+    const QFileInfo file(templatePath);
+    if (!file.isFile())
+        return false;
+    // LibreOffice's -n opens the file as a new untitled document made from
+    // it, as its own File > New from template does: Save asks for a name.
+    if (QStringList command = libreOfficeCommand(defaultApplication(templatePath).value_or(QString()));
+        !command.isEmpty()) {
+        const QString program = command.takeFirst();
+        command << QStringLiteral("-n") << file.absoluteFilePath();
+        return QProcess::startDetached(program, command, file.absolutePath());
+    }
+    // Other programs have no such way that works from outside: they get a
+    // copy of their own, so that the template is never what they hold.
+    const QString copy = privateCopyOf(templatePath);
+    return !copy.isEmpty() && openUrl(QUrl::fromLocalFile(copy));
 }
 
 QString SystemDesktop::documentsFolder() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }

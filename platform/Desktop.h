@@ -22,6 +22,14 @@ public:
     // could not be opened.
     bool open(const QUrl& url);
 
+    // Opens a new untitled document made from the template file, in the
+    // program associated with its type, so that saving it never writes over
+    // the template. Returns false when nothing could be started.
+    virtual bool openFromTemplate(const QString& templatePath) = 0;
+    // The same, telling the user, with the file's name, when it could not be
+    // opened.
+    bool newFromTemplate(const QString& templatePath);
+
     // The user's Documents folder; empty when it cannot be determined.
     virtual QString documentsFolder() = 0;
     virtual QString currentFolder() = 0;
@@ -57,6 +65,7 @@ public:
 class SystemDesktop : public Desktop {
 public:
     bool openUrl(const QUrl& url) override;
+    bool openFromTemplate(const QString& templatePath) override;
     QString documentsFolder() override;
     QString currentFolder() override;
     QString programName() override;

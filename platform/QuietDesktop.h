@@ -14,6 +14,7 @@ public:
     {
     }
     bool openUrl(const QUrl&) override { return true; }
+    bool openFromTemplate(const QString&) override { return true; }
     QString documentsFolder() override { return m_documents; }
     QString currentFolder() override { return QDir::currentPath(); }
     QString programName() override { return QStringLiteral("strivo"); }

@@ -1,5 +1,7 @@
 #include "verify/GradeReport.h"
 
+#include "encoding/Utf8Sequence.h"
+
 #include <cstdarg>
 #include <cstdio>
 
@@ -15,18 +17,29 @@ std::string format(const char* pattern, ...)
     return text;
 }
 
-// A JSON string: the bytes as they are, save quotes, backslashes and controls.
+// A JSON string: valid UTF-8 as it is, save quotes, backslashes and
+// controls. A byte that is not part of valid UTF-8 (a file name is bytes)
+// is the lone surrogate escape \udc80 + byte, which JSON's grammar allows and
+// Python's os.fsencode turns back into the byte.
 std::string jsonString(const std::string& text)
 {
     std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::size_t length = Utf8SequenceLength(std::string_view(text).substr(i));
+        if (length == 0) {
+            out += format("\\u%04x", 0xDC00 + c);
+        } else if (length > 1) {
+            out.append(text, i, length);
+        } else if (c == '"' || c == '\\') {
             out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20)
+            out += char(c);
+        } else if (c < 0x20) {
             out += format("\\u%04x", c);
-        else
-            out += c;
+        } else {
+            out += char(c);
+        }
+        i += length > 0 ? length : 1;
     }
     return out + "\"";
 }

@@ -3,7 +3,11 @@
 #include "verify/GradeReport.h"
 #include "verify/PngFile.h"
 
+#include <QFile>
 #include <QImageReader>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 GreyImage GreyImageOf(const QImage& image)
 {
@@ -29,9 +33,17 @@ LoadedImage LoadGreyImage(const std::string& path)
     LoadedImage loaded = LoadPngFile(path);
     if (loaded.image || !loaded.error.empty())
         return loaded;
-    QImageReader reader(QString::fromStdString(path));
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
+    // Opened by its bytes: Qt would make a name that is not UTF-8 another one.
+    QFile file;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    QImage image;
+    if (fd >= 0 && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        QImageReader reader(&file);
+        reader.setAutoTransform(true);
+        image = reader.read();
+    } else if (fd >= 0) {
+        ::close(fd);
+    }
     if (image.isNull()) {
         loaded.error = "cannot read " + path + ": not a PNG, BMP, JPEG, TIFF or GIF image";
         return loaded;

@@ -1,5 +1,6 @@
 // Where strivo-encode's files go when the name is not a plain new file: a
-// named pipe, a device, standard output, a file it may not write; and what a
+// named pipe, a device, standard output, a file it may not write, a name
+// that is not UTF-8, a file of another owner, a dangling link; and what a
 // signal or a kill halfway through leaves behind.
 
 #include <gtest/gtest.h>
@@ -297,6 +298,127 @@ TEST_P(ReadOnlyFile, IsRefusedWithTheSystemsReason)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ReadOnlyFile, testing::ValuesIn(kReadOnlyCases),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every writer, with its way of naming: the file's name as its bytes.
+struct WriterCase {
+    const char* name;
+    std::vector<std::string> args;  // "@" is the folder
+    std::string file;  // the file the command writes, in the folder
+    std::string magic;  // how the file starts
+};
+
+const WriterCase kWriterCases[] = {
+    {"png", {"--export", "@/q\xff.png", "1234567890"}, "q\xff.png", kPng},
+    {"bmp", {"--export", "@/q\xff.bmp", "1234567890"}, "q\xff.bmp", "BM"},
+    {"gif", {"--export", "@/q\xff.gif", "1234567890"}, "q\xff.gif", "GIF8"},
+    {"jpeg", {"--export", "@/q\xff.jpg", "1234567890"}, "q\xff.jpg", "\xff\xd8\xff"},
+    {"svg", {"--export", "@/q\xff.svg", "1234567890"}, "q\xff.svg", kSvg},
+    {"eps", {"--export", "@/q\xff.eps", "1234567890"}, "q\xff.eps", "%!PS"},
+    {"vector_pdf", {"--export", "@/q\xff.pdf", "1234567890"}, "q\xff.pdf", kPdf},
+    {"batch_n", {"--export", "@/q\xff%n.png", "--batch", "@/codes"}, "q\37700001.png", kPng},
+    {"batch_d", {"--export", "@/q\xff%d.png", "--batch", "@/codes"}, "q\3771234567890.png", kPng},
+    {"batch_d_svg", {"--export", "@/q\xff%d.svg", "--batch", "@/codes"}, "q\3771234567890.svg", kSvg},
+    {"sample", {"--sample", "@/q\xff.pdf", "1234567890"}, "q\xff.pdf", kPdf},
+    {"sheet_pdf", {"--labels", "5160", "--sheet", "@/q\xff.pdf", "1234567890"}, "q\xff.pdf", kPdf},
+    {"sheet_rtf", {"--labels", "5160", "--sheet", "@/q\xff.rtf", "1234567890"}, "q\xff.rtf", "{\\rtf"},
+};
+
+void PrintTo(const WriterCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<std::string> inFolder(std::vector<std::string> args, const fs::path& dir)
+{
+    for (std::string& arg : args) {
+        if (arg.starts_with("@"))
+            arg = dir.string() + arg.substr(1);
+    }
+    return args;
+}
+
+// What a UTF-8 decoder makes of the name: \xff as U+FFFD.
+std::string decodedName(std::string name)
+{
+    name.replace(name.find('\xff'), 1, "\xEF\xBF\xBD");
+    return name;
+}
+
+class NameNotUtf8 : public OutputTarget, public testing::WithParamInterface<WriterCase> { };
+
+// The file gets the name's bytes; the file a decoder would name instead,
+// there beside it, is left as it was.
+TEST_P(NameNotUtf8, KeepsItsBytes)
+{
+    const WriterCase& c = GetParam();
+    std::ofstream(dir / "codes") << "1234567890\n";
+    std::ofstream(dir / decodedName(c.file)) << "another file\n";
+    const int out = open("/dev/null", O_WRONLY);
+    const pid_t pid = start(inFolder(c.args, dir), out, errPath);
+    close(out);
+    EXPECT_EQ(finish(pid), 0) << readFile(errPath);
+    EXPECT_TRUE(readFile(dir / c.file).starts_with(c.magic));
+    EXPECT_EQ(readFile(dir / decodedName(c.file)), "another file\n");
+    std::vector<std::string> expected {"codes", c.file, decodedName(c.file)};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(files(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, NameNotUtf8, testing::ValuesIn(kWriterCases),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The writers that replace a file: aside and renamed (sample, sheet), or
+// unnamed and linked (images, vector files).
+const WriterCase kReplacingCases[] = {
+    {"png", {"--export", "@/perm.png", "1234567890"}, "perm.png", kPng},
+    {"svg", {"--export", "@/perm.svg", "1234567890"}, "perm.svg", kSvg},
+    {"sample", {"--sample", "@/perm.pdf", "1234567890"}, "perm.pdf", kPdf},
+    {"sheet_rtf", {"--labels", "5160", "--sheet", "@/perm.rtf", "1234567890"}, "perm.rtf", "{\\rtf"},
+};
+
+class ReplacedFile : public OutputTarget, public testing::WithParamInterface<WriterCase> { };
+
+// Root writing over a user's file leaves it the user's: its owner can still
+// read it.
+TEST_P(ReplacedFile, KeepsOwnerGroupAndPermissions)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file to another user";
+    const WriterCase& c = GetParam();
+    // nobody:nogroup on Debian.
+    constexpr uid_t kNobody = 65534;
+    constexpr gid_t kNogroup = 65534;
+    const std::string path = dir / c.file;
+    std::ofstream(path) << "the previous file\n";
+    ASSERT_EQ(chown(path.c_str(), kNobody, kNogroup), 0);
+    ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+    const int out = open("/dev/null", O_WRONLY);
+    const pid_t pid = start(inFolder(c.args, dir), out, errPath);
+    close(out);
+    EXPECT_EQ(finish(pid), 0) << readFile(errPath);
+    EXPECT_TRUE(readFile(path).starts_with(c.magic));
+    struct stat info { };
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, kNobody);
+    EXPECT_EQ(info.st_gid, kNogroup);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+// A dangling link is followed, as the shell's > follows it: the file it
+// names is made and the link stays.
+TEST_P(ReplacedFile, DanglingLinkMakesItsTarget)
+{
+    const WriterCase& c = GetParam();
+    const std::string link = dir / c.file;
+    fs::create_symlink("nowhere" + fs::path(c.file).extension().string(), link);
+    const int out = open("/dev/null", O_WRONLY);
+    const pid_t pid = start(inFolder(c.args, dir), out, errPath);
+    close(out);
+    EXPECT_EQ(finish(pid), 0) << readFile(errPath);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(readFile(dir / ("nowhere" + fs::path(c.file).extension().string())).starts_with(c.magic));
+    EXPECT_EQ(files().size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, ReplacedFile, testing::ValuesIn(kReplacingCases),
     [](const auto& info) { return std::string(info.param.name); });
 
 class Interrupted : public OutputTarget, public testing::WithParamInterface<int> { };

@@ -266,4 +266,84 @@ TEST(VerifyPng, NeedsNoRenderer)
     EXPECT_NE(other.err.find("cannot start"), std::string::npos) << other.err;
 }
 
+// A file name is bytes. What a UTF-8 decoder makes of "\xff" (U+FFFD) names
+// another file, which stands beside it here with another code: the grade is
+// the named file's, and the JSON, valid UTF-8, gives the name back to
+// Python's os.fsencode byte for byte.
+struct NamedImage {
+    const char* name;
+    const char* extension;
+};
+
+const NamedImage kNamedImages[] = {{"png", ".png"}, {"jpeg", ".jpg"}, {"bmp", ".bmp"}, {"gif", ".gif"}};
+
+void PrintTo(const NamedImage& c, std::ostream* os) { *os << c.name; }
+
+// The JSON object's file name as bytes, a newline and its data, as Python
+// reads them from the output, which must be UTF-8.
+std::string fileAndDataOf(const std::string& jsonPath, const QTemporaryDir& folder)
+{
+    const Result read = run(STRIVO_PYTHON,
+        {"-c",
+            "import json, os, sys\n"
+            "with open(sys.argv[1], encoding='utf-8') as f:\n"
+            "    d = json.loads(f.readline())\n"
+            "sys.stdout.buffer.write(os.fsencode(d['file']) + b'\\n' + d['data'].encode())\n",
+            jsonPath},
+        folder);
+    EXPECT_EQ(read.status, 0) << read.err;
+    return read.out;
+}
+
+// Qt cannot name such files to remove them: the folder's content goes first.
+struct RemovedContent {
+    std::string folder;
+    ~RemovedContent()
+    {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            fs::remove_all(entry.path());
+    }
+};
+
+class NameNotUtf8 : public testing::TestWithParam<NamedImage> { };
+
+TEST_P(NameNotUtf8, GradesThatFile)
+{
+    QTemporaryDir folder;
+    const std::string base = QFile::encodeName(folder.path()).toStdString();
+    const RemovedContent removed {base};
+    const std::string image = base + "/j\xff" + GetParam().extension;
+    const std::string other = base + "/j\xEF\xBF\xBD" + GetParam().extension;
+    ASSERT_EQ(encode({"--export", other, "30719442"}, folder).status, 0);
+    ASSERT_EQ(encode({"--export", image, "12345670"}, folder).status, 0);
+    EXPECT_EQ(std::distance(fs::directory_iterator(base), fs::directory_iterator()), 4);  // with stdout and stderr
+
+    const Result graded = encode({"--verify", image, "--json"}, folder);
+    EXPECT_EQ(graded.status, 0) << graded.err;
+    const std::string json = base + "/grade.json";
+    std::ofstream(json, std::ios::binary) << graded.out;
+    EXPECT_EQ(fileAndDataOf(json, folder), image + "\n12345670");
+}
+
+INSTANTIATE_TEST_SUITE_P(Images, NameNotUtf8, testing::ValuesIn(kNamedImages),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The same for each file of a batch, named by the pattern's bytes and %d.
+TEST(NameNotUtf8After, GradesEveryFileAsNamed)
+{
+    QTemporaryDir folder;
+    const std::string base = QFile::encodeName(folder.path()).toStdString();
+    const RemovedContent removed {base};
+    const std::string list = base + "/list.txt";
+    std::ofstream(list) << "12345670\n";
+    const std::string image = base + "/\xc3\xa9\xff\xed\xb2\x80-12345670.png";
+    const Result graded = encode(
+        {"--export", base + "/\xc3\xa9\xff\xed\xb2\x80-%d.png", "--verify-after", "--json", "--batch", list}, folder);
+    EXPECT_EQ(graded.status, 0) << graded.err;
+    EXPECT_TRUE(fs::is_regular_file(image));
+    const std::string json = base + "/grade.json";
+    std::ofstream(json, std::ios::binary) << graded.out;
+    EXPECT_EQ(fileAndDataOf(json, folder), image + "\n12345670");
+}
+
 }  // namespace

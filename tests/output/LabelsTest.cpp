@@ -196,7 +196,9 @@ void TestLabels::eachStockOpensItsTemplate()
         dialog->PrintLabels->click();
     });
     QCOMPARE(dialogPos, form->pos() + QPoint(90, 25));
-    QCOMPARE(desktop->openedUrls, QList<QUrl> {QUrl::fromLocalFile(folder() + "/" + file)});
+    // As a new document made from it, never the template itself.
+    QCOMPARE(desktop->openedTemplates, QStringList {folder() + "/" + file});
+    QVERIFY(desktop->openedUrls.isEmpty());
     QCOMPARE(desktop->warnings, explain ? QStringList {kExplain} : QStringList());
     if (explain)
         QCOMPARE(desktop->warningPositions.first(), form->pos() + QPoint(100, 100));
@@ -228,6 +230,7 @@ void TestLabels::missingTemplateWarns()
     });
     QCOMPARE(desktop->warnings, QStringList {message.arg(folder())});  // no explanation follows
     QVERIFY(desktop->openedUrls.isEmpty());
+    QVERIFY(desktop->openedTemplates.isEmpty());
     QCOMPARE(QApplication::clipboard()->text(), u"{-CYo¡}"_qs);  // the copy came first
 }
 
@@ -238,6 +241,7 @@ void TestLabels::returnCopiesNothing()
     inDialog([&] { dialog->ExitLabels->click(); });
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("old content"));
     QVERIFY(desktop->openedUrls.isEmpty());
+    QVERIFY(desktop->openedTemplates.isEmpty());
     QVERIFY(desktop->warnings.isEmpty());
 }
 
@@ -318,7 +322,9 @@ void TestLabels::fillWritesAndOpensACopy()
         dialog->LabelFill->setChecked(true);
         dialog->PrintLabels->click();
     });
+    // The filled copy is the program's own file, written anew each time.
     QCOMPARE(desktop->openedUrls, QList<QUrl> {QUrl::fromLocalFile(folder() + "/" + file)});
+    QVERIFY(desktop->openedTemplates.isEmpty());
     QVERIFY(desktop->warnings.isEmpty());
     QVERIFY(desktop->errors.isEmpty());
     QCOMPARE(QApplication::clipboard()->text(), u"{-CYo¡}"_qs);
@@ -378,7 +384,7 @@ void TestLabels::fillIsForSuppliedStocksOnly()
         dialog->ExplainPaste->setChecked(false);
         dialog->PrintLabels->click();
     });
-    QCOMPARE(desktop->openedUrls, QList<QUrl> {QUrl::fromLocalFile(folder() + "/custom.rtf")});
+    QCOMPARE(desktop->openedTemplates, QStringList {folder() + "/custom.rtf"});
     QCOMPARE(QDir(folder()).entryList({"labels-*"}), QStringList());
     dialog->L2->setChecked(true);
     QVERIFY(dialog->LabelFill->isEnabled());

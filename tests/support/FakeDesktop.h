@@ -16,6 +16,11 @@ public:
         openedUrls.append(url);
         return opens ? opens(url) : openResult;
     }
+    bool openFromTemplate(const QString& templatePath) override
+    {
+        openedTemplates.append(templatePath);
+        return opens ? opens(QUrl::fromLocalFile(templatePath)) : openResult;
+    }
     QString documentsFolder() override { return documents; }
     QString currentFolder() override { return current; }
     QString programName() override { return program; }
@@ -62,6 +67,7 @@ public:
     }
 
     QList<QUrl> openedUrls;
+    QStringList openedTemplates;  // opened as new documents made from them
     bool openResult = true;
     std::function<bool(const QUrl&)> opens;  // when set, in place of openResult
     QString documents;
