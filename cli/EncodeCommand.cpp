@@ -93,6 +93,7 @@ public:
         return kErrorGtinNotDigit;
     }
 
+    bool takesGtin() const { return m_takesGtin; }
     // The message of the last item checkTyped refused.
     std::string typoText() const { return DescribeGtinTypo(m_typo); }
 
@@ -196,7 +197,8 @@ struct alignas(128) BatchPart {  // own cache lines: the two halves run side by 
             if (!isText) {
                 error = encoder.refuse(output);
             } else {
-                error = encoder.checkTyped(LineData(line), output);
+                if (encoder.takesGtin())  // a caption after a tab is no part of the GTIN
+                    error = encoder.checkTyped(LineData(line), output);
                 if (error.empty())
                     error = encoder.encodeDigits(std::size_t(digit - first), output);
             }
