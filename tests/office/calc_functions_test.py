@@ -569,6 +569,36 @@ def build_addin(library):
     return changed
 
 
+def addin_module(library):
+    """The build's add-in as a module, with library as its library."""
+    path = os.path.join(tempfile.mkdtemp(prefix="addin-", dir=WORK), "strivo_functions.py")
+    with open(path, "w") as out:
+        out.write(build_addin(library))
+    spec = importlib.util.spec_from_file_location("strivo_functions_" + os.path.basename(os.path.dirname(path)), path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+class AddinValues(unittest.TestCase):
+    def test_the_addins_values_are_the_headers(self):
+        """The add-in keeps its own copy of the library's values, for ctypes:
+        each must be the header's."""
+        with open(os.path.join(OFFICE_SOURCE, os.pardir, "capi", "strivo_encode.h")) as header:
+            values = {name: int(value) for name, value in re.findall(r"\bSTRIVO_(\w+) = (\d+)", header.read())}
+        addin = addin_module(os.path.realpath(LIBRARY))
+        copies = {"STANDARD": addin.KINDS["standard"], "HUMAN_READABLE": addin.KINDS["human"],
+                  "ITF14": addin.KINDS["itf14"], "CHECKSUM": addin.CHECKSUM, "BEARER": addin.BEARER, "OK": addin.OK,
+                  "GTIN_NOT_DIGITS": addin.GTIN_NOT_DIGITS, "BAD_ARGUMENT": addin.BAD_ARGUMENT,
+                  "NO_ROOM": addin.NO_ROOM}
+        for name, value in copies.items():
+            with self.subTest(name):
+                self.assertEqual(value, values[name])
+        # The input's refusals are the statuses below the calls' own (64 up),
+        # the highest of the header's small values.
+        self.assertEqual(addin.LAST_ENCODER_ERROR, max(v for v in values.values() if v < values["BAD_ARGUMENT"]))
+
+
 class PlantedLibrary(unittest.TestCase):
     """A build tree in a folder others may write to (the temporary folder)
     can be removed and planted again by another user: the build's add-in
@@ -583,16 +613,6 @@ class PlantedLibrary(unittest.TestCase):
         os.chmod(folder, folder_mode)
         return library
 
-    def module(self, library):
-        """The build's add-in module with library as its library."""
-        path = os.path.join(WORK, "addin-%d.py" % len(os.listdir(WORK)))
-        with open(path, "w") as out:
-            out.write(build_addin(library))
-        spec = importlib.util.spec_from_file_location("strivo_functions_%d" % len(os.listdir(WORK)), path)
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
-        return module
-
     def test_folders_others_may_write_to_are_refused(self):
         # WORK lies in the temporary folder, which everyone may write to:
         # whatever mode its own folders have, a library there is refused.
@@ -600,7 +620,7 @@ class PlantedLibrary(unittest.TestCase):
                 ("world_writable_folder", self.planted(0o777), False),
                 ("private_folder_below_the_temporary_folder", self.planted(0o700), False),
                 ("missing", os.path.join(os.path.dirname(os.path.realpath(LIBRARY)), "missing.so"), False)]
-        addin = self.module(os.path.realpath(LIBRARY))
+        addin = addin_module(os.path.realpath(LIBRARY))
         for name, path, trusted in rows:
             with self.subTest(name):
                 self.assertEqual(addin.only_ours(path), trusted)
