@@ -5,8 +5,10 @@
 
 #include "StrivoVersion.h"
 
+#include <cstdint>
 #include <cstring>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -14,7 +16,7 @@ namespace {
 
 // The encoder's texts by status; the index is the status.
 constexpr std::string_view kMessages[] = {"", kErrorNoData, kErrorItf14Length, kErrorEvenCount, kErrorOddWithChecksum,
-    kErrorWrongChecksum, kErrorGtinLength, kErrorIndicatorGtin};
+    kErrorWrongChecksum, kErrorGtinLength, kErrorIndicatorGtin, kErrorGtinNotDigit};
 constexpr int kMessageCount = int(sizeof kMessages / sizeof kMessages[0]);
 
 int statusOf(std::string_view error)
@@ -83,25 +85,51 @@ int copyOut(std::string_view text, char* out, std::size_t size, std::size_t* len
     return STRIVO_OK;
 }
 
-enum class Give { FontString, Digits };
+// Runs work, whose status it returns, so that nothing it throws crosses the
+// C boundary: a program in C cannot catch it, and the header promises a status.
+template <typename Work>
+int guarded(Work&& work) noexcept
+{
+    try {
+        return work();
+    } catch (const std::bad_alloc&) {
+        return STRIVO_NO_MEMORY;
+    } catch (const std::length_error&) {
+        return STRIVO_BAD_ARGUMENT;  // a size no string can have
+    } catch (...) {
+        return STRIVO_BAD_ARGUMENT;
+    }
+}
+
+// The text argument, or false where it cannot be one: NULL with a length, or
+// a length past what any object (and so any string) can have.
+bool textOf(const char* text, std::size_t textLength, std::string_view& view)
+{
+    if ((!text && textLength > 0) || textLength > std::size_t(PTRDIFF_MAX))
+        return false;
+    view = std::string_view(text ? text : "", textLength);
+    return true;
+}
+
+enum class Give { FontString, Digits, Reason };
 
 int encode(const char* text, std::size_t textLength, int kind, unsigned flags, int indicator, Give give, char* out,
     std::size_t size, std::size_t* length)
 {
     BarcodeOptions options;
-    if ((!text && textLength > 0) || (!out && size > 0) || !optionsOf(kind, flags, indicator, options))
+    std::string_view view;
+    if (!textOf(text, textLength, view) || (!out && size > 0) || !optionsOf(kind, flags, indicator, options))
         return STRIVO_BAD_ARGUMENT;
-    // Nothing may throw across the C boundary: allocation is all that can.
-    try {
-        const EncodeResult result = EncodeBarcode(std::string_view(text ? text : "", textLength), options);
+    return guarded([&] {
+        const EncodeResult result = EncodeBarcode(view, options);
+        if (give == Give::Reason)
+            return copyOut(ErrorText(result), out, size, length);
         if (!result.ok())
             return statusOf(result.error);
         if (give == Give::Digits)
             return copyOut(result.barcode.digits, out, size, length);
         return copyOut(ToUtf8(result.barcode.fontString), out, size, length);
-    } catch (const std::bad_alloc&) {
-        return STRIVO_NO_MEMORY;
-    }
+    });
 }
 
 }  // namespace
@@ -120,16 +148,18 @@ int strivo_encode_digits(const char* text, std::size_t text_length, int kind, un
     return encode(text, text_length, kind, flags, indicator, Give::Digits, out, size, length);
 }
 
+int strivo_reason(const char* text, std::size_t text_length, int kind, unsigned flags, int indicator, char* out,
+    std::size_t size, std::size_t* length)
+{
+    return encode(text, text_length, kind, flags, indicator, Give::Reason, out, size, length);
+}
+
 int strivo_font_family(int kind, char height, unsigned flags, char* out, std::size_t size, std::size_t* length)
 {
     BarcodeOptions options;
     if ((!out && size > 0) || !optionsOf(kind, flags, 0, options) || !heightOf(height, options.height))
         return STRIVO_BAD_ARGUMENT;
-    try {
-        return copyOut(SelectFontFamily(options), out, size, length);
-    } catch (const std::bad_alloc&) {
-        return STRIVO_NO_MEMORY;
-    }
+    return guarded([&] { return copyOut(SelectFontFamily(options), out, size, length); });
 }
 
 const char* strivo_message(int status)

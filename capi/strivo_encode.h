@@ -2,10 +2,12 @@
  * can call C (Python's ctypes, for one).
  *
  * Text goes in as UTF-8 (any ASCII-compatible bytes do: only the digits "0"
- * to "9" count) and strings come out as NUL-terminated UTF-8. Every function
- * returns a status, never aborts and keeps no state, so it may be called from
- * any thread. The values of the enumerations never change; new ones are only
- * ever added.
+ * to "9" count; a GTIN given with an indicator holds digits, spaces and
+ * hyphens alone) and strings come out as NUL-terminated UTF-8. Every function
+ * returns a status for any argument, never aborts or throws and keeps no
+ * state, so it may be called from any thread. The values of the enumerations
+ * never change; new ones are only ever added, so a caller treats a status it
+ * does not know as a refusal and shows strivo_message's text for it.
  *
  *     char font[64];
  *     size_t length;
@@ -23,6 +25,8 @@ extern "C" {
 #endif
 
 #define STRIVO_ENCODE_VERSION_MAJOR 1
+/* 1.1 added STRIVO_GTIN_NOT_DIGITS and strivo_reason. */
+#define STRIVO_ENCODE_VERSION_MINOR 1
 
 /* Kinds of barcode. Standard and human readable give the same string; only
  * their font families differ. */
@@ -44,8 +48,10 @@ enum strivo_status {
     STRIVO_WRONG_CHECKSUM = 5,
     STRIVO_GTIN_LENGTH = 6,
     STRIVO_INDICATOR_GTIN = 7,
+    STRIVO_GTIN_NOT_DIGITS = 8, /* since 1.1: a letter or sign in the GTIN given with an indicator */
     /* Calls that cannot be carried out. */
-    STRIVO_BAD_ARGUMENT = 64, /* unknown kind, flag or height, indicator out of range, NULL */
+    STRIVO_BAD_ARGUMENT = 64, /* unknown kind, flag or height, indicator out of range, NULL, a
+                                 text_length above PTRDIFF_MAX (no string is that long) */
     STRIVO_NO_ROOM = 65, /* out is too small: *length says what it needs, without the NUL */
     STRIVO_NO_MEMORY = 66
 };
@@ -64,6 +70,16 @@ int strivo_encode(const char* text, size_t text_length, int kind, unsigned flags
 /* The same, giving the digits that were encoded, check digit included. */
 int strivo_encode_digits(const char* text, size_t text_length, int kind, unsigned flags, int indicator, char* out,
     size_t size, size_t* length);
+
+/* Why the encoder refuses text, in words, for a person to read: the text of
+ * strivo_message for its status, and for STRIVO_GTIN_NOT_DIGITS the
+ * character and its place as well, e.g. 'Error, a GTIN has only digits:
+ * "O" at place 2'; "" when the text encodes. The arguments are those of
+ * strivo_encode. Returns STRIVO_OK when out holds the reason (whether or not
+ * the text encodes), else STRIVO_BAD_ARGUMENT, STRIVO_NO_ROOM (*length says
+ * what it needs) or STRIVO_NO_MEMORY. Since 1.1. */
+int strivo_reason(const char* text, size_t text_length, int kind, unsigned flags, int indicator, char* out, size_t size,
+    size_t* length);
 
 /* The font family for a kind, a bar height letter ('b' to 'f', either case;
  * 'd' is the standard) and STRIVO_BEARER, e.g. "Strivo Bearer 25i d HR". */

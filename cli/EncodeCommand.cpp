@@ -67,14 +67,35 @@ class Encoder {
 public:
     explicit Encoder(const Request& request)
         : m_request(request)
+        , m_takesGtin(request.print == Print::GtinCheck || request.options.indicator != 0)
     {
     }
 
     // Returns the error text, empty on success; a failed item gives an empty line.
     std::string_view encode(std::string_view item, OutputBuffer& output)
     {
+        if (const std::string_view error = checkTyped(item, output); !error.empty())
+            return error;
         return encodeDigits(std::size_t(FilterDigitsInto(item, digitRoom(item.size())) - m_digits.data()), output);
     }
+
+    // For the GTIN helpers, a GTIN as typed holds digits, spaces and
+    // hyphens alone: anything else is refused with an empty line, and
+    // typoText() names it. Digits alone are filtered otherwise.
+    std::string_view checkTyped(std::string_view item, OutputBuffer& output)
+    {
+        if (!m_takesGtin)
+            return {};
+        m_typo = FindGtinTypo(item);
+        if (m_typo.place == 0)
+            return {};
+        output.lineDone(output.room(1));
+        return kErrorGtinNotDigit;
+    }
+
+    bool takesGtin() const { return m_takesGtin; }
+    // The message of the last item checkTyped refused.
+    std::string typoText() const { return DescribeGtinTypo(m_typo); }
 
     // Room to filter n bytes into, and the check digit.
     char* digitRoom(std::size_t n)
@@ -122,6 +143,8 @@ private:
     }
 
     const Request& m_request;
+    const bool m_takesGtin;
+    GtinTypo m_typo;
     std::vector<char> m_digits;
 };
 
@@ -168,12 +191,22 @@ struct alignas(128) BatchPart {  // own cache lines: the two halves run side by 
                 p = finishLine(p, end, digit);
                 isText = IsUtf8Text(std::string_view(lineStart, std::size_t(p - lineStart)));
             }
+            const std::string_view line(lineStart, std::size_t(p - lineStart));
             if (p != end)
                 ++p;
-            const std::string_view error =
-                isText ? encoder.encodeDigits(std::size_t(digit - first), output) : encoder.refuse(output);
-            if (!error.empty())
-                errors.emplace_back(lines, error);
+            std::string_view error;
+            if (!isText) {
+                error = encoder.refuse(output);
+            } else {
+                if (encoder.takesGtin())  // a caption after a tab is no part of the GTIN
+                    error = encoder.checkTyped(LineData(line), output);
+                if (error.empty())
+                    error = encoder.encodeDigits(std::size_t(digit - first), output);
+            }
+            if (error == kErrorGtinNotDigit)
+                errors.push_back({lines, error, encoder.typoText()});
+            else if (!error.empty())
+                errors.push_back({lines, error, {}});
             ++lines;
         }
     }
@@ -181,7 +214,13 @@ struct alignas(128) BatchPart {  // own cache lines: the two halves run side by 
     Encoder encoder;
     OutputBuffer output;
     std::size_t lines = 0;
-    std::vector<std::pair<std::size_t, std::string_view>> errors;
+    // The text of each failed line; a typo's own words in detail.
+    struct LineError {
+        std::size_t line;
+        std::string_view error;
+        std::string detail;
+    };
+    std::vector<LineError> errors;
 };
 
 // A second thread that runs one job at a time, kept for the whole batch.
@@ -303,8 +342,8 @@ private:
 
     void finish(BatchPart& part)
     {
-        for (const auto& [line, error] : part.errors)
-            m_status = ReportItemError(m_err, "line", m_linesDone + line + 1, error);
+        for (const auto& [line, error, detail] : part.errors)
+            m_status = ReportItemError(m_err, "line", m_linesDone + line + 1, detail.empty() ? error : detail);
         m_linesDone += part.lines;
         if (const int failed = part.output.writeTo(m_out); failed && !m_writeErrno)
             m_writeErrno = failed;  // the first failed write ends the batch
@@ -379,9 +418,12 @@ int RunEncodeCommand(int argc, const char* const* argv, std::FILE* in, std::FILE
     int status = 0;
     const bool several = request.data.size() > 1;
     for (std::size_t n = 0; n < request.data.size(); ++n) {
-        const std::string_view error = encoder.encode(request.data[n], output);
+        std::string_view error = encoder.encode(request.data[n], output);
         if (error.empty())
             continue;
+        const std::string typo = error == kErrorGtinNotDigit ? encoder.typoText() : std::string();
+        if (!typo.empty())
+            error = typo;
         if (several) {
             status = ReportItemError(err, "argument", n + 1, error);
         } else {

@@ -36,6 +36,7 @@ constexpr std::string_view kHelpBeforeDpi =
     "                               the GTIN without its check digit padded to 12, and\n"
     "                               a new check digit\n"
     "  --gtin                       check a GTIN-8, -12, -13 or -14 and print its check digit\n"
+    "                               (a GTIN here holds digits, spaces and hyphens alone)\n"
     "  --height b|c|d|e|f           bar height letter, b shortest (default d)\n"
     "  --family                     print the font family for the options (no DATA)\n"
     "  --digits                     print the encoded digits instead of the font string\n"

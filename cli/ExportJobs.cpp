@@ -33,7 +33,7 @@ bool readJobs(
         }
         const EncodeResult result = EncodeBarcode(LineData(item.text), request.options);
         if (!result.ok()) {
-            errors.push_back({item.number, std::string(result.error)});
+            errors.push_back({item.number, ErrorText(result)});
             continue;
         }
         jobs.push_back({item.number, ExportFileName(*request.exportPattern, item.number, result.barcode.digits),
@@ -84,7 +84,7 @@ bool CollectExportJobs(
         return readJobs(request, in, err, jobs, errors) && namesAreOwn(*request.exportPattern, jobs, err);
     const EncodeResult result = EncodeBarcode(request.data[0], request.options);
     if (!result.ok()) {
-        ReportError(err, result.error);
+        ReportError(err, ErrorText(result));
         return false;
     }
     jobs.push_back({0, *request.exportPattern, result.barcode.fontString});

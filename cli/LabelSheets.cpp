@@ -50,7 +50,7 @@ public:
             : QString::fromUtf8(item.data() + tab + 1, qsizetype(item.size() - tab - 1)).trimmed();
         const EncodeResult result = EncodeBarcode(data, m_request.options);
         if (!result.ok())
-            return std::string(result.error);
+            return ErrorText(result);
         SheetLabel label {QString::fromStdU16String(result.barcode.fontString), 0, caption};
         const int largest = m_fitter.largestSize(m_stock, label.barcode, caption);
         label.pointSize = m_request.pointsGiven ? m_request.options.pointSize : largest;

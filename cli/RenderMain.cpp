@@ -54,7 +54,7 @@ int makeSample(const Request& request)
 {
     const EncodeResult result = EncodeBarcode(request.data[0], request.options);
     if (!result.ok())
-        return ReportError(stderr, result.error);
+        return ReportError(stderr, ErrorText(result));
     const SampleContent content = SampleContentFor(
         fromUtf8(request.data[0]), QString::fromStdU16String(result.barcode.fontString), request.options);
 

@@ -13,7 +13,12 @@ install(TARGETS strivo_encode_c COMPONENT strivo_encode
 install(FILES ${CMAKE_BINARY_DIR}/capi/strivo-encode.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
         COMPONENT strivo_encode)
 install(DIRECTORY ${STRIVO_OXT_INSTALLED_DIR}/ DESTINATION lib/libreoffice/share/extensions/strivo
-        COMPONENT strivo_encode)
+        COMPONENT strivo_encode PATTERN strivo_functions.py EXCLUDE)
+# The add-in loads the installed library by its absolute path, which is known
+# only now (cmake --install --prefix, the package's /usr).
+install(CODE "set(STRIVO_ADDIN_SOURCE \"${STRIVO_OXT_INSTALLED_DIR}/strivo_functions.py\")
+set(STRIVO_ADDIN_LIBRARY \"${CMAKE_INSTALL_LIBDIR}/${STRIVO_LIBRARY_SONAME}\")" COMPONENT strivo_encode)
+install(SCRIPT cmake/InstallOfficeAddin.cmake COMPONENT strivo_encode)
 
 # Fonts where fontconfig finds them for every program (the program loads
 # them from there too).

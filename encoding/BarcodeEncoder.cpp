@@ -31,6 +31,14 @@ EncodeResult encodeBarcode(std::basic_string_view<Char> raw, const BarcodeOption
     std::string& digits = result.barcode.digits;
     std::u16string& fontString = result.barcode.fontString;
     filterDigits(raw, digits);
+    if (options.kind == BarcodeKind::Itf14 && options.indicator != 0) {
+        result.typo = FindGtinTypo(raw);
+        if (result.typo.place != 0) {
+            digits.clear();
+            result.error = kErrorGtinNotDigit;
+            return result;
+        }
+    }
     std::size_t count = digits.size();
     digits.resize(std::max(count + 1, kGtinRoom));  // room for the check digit or a GTIN's ITF-14
     fontString.reserve(count / 2 + 6);
@@ -41,7 +49,154 @@ EncodeResult encodeBarcode(std::basic_string_view<Char> raw, const BarcodeOption
     return result;
 }
 
+bool allowedInGtin(char32_t c)
+{
+    // Digits, and what people group them with: spaces (a no-break one from
+    // a word processor or a figure space) and hyphens.
+    switch (c) {
+    case ' ':
+    case '\t':
+    case '\r':
+    case '\n':
+    case '-':
+    case 0xA0:
+    case 0x2007:
+    case 0x202F:
+        return true;
+    default:
+        return c >= '0' && c <= '9';
+    }
+}
+
+// Characters that show as nothing or move the text: named by their number.
+bool unseen(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E)
+        || (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF || (c >= 0xD800 && c <= 0xDFFF);
+}
+
+std::string hexOf(unsigned value, const char* prefix, int digits)
+{
+    constexpr char kHex[] = "0123456789ABCDEF";
+    std::string text(prefix);
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+        text += kHex[(value >> shift) & 0xF];
+    return text;
+}
+
+// A code point as it goes into a message: UTF-8, or its number where it
+// would not show.
+std::string shown(char32_t c)
+{
+    if (unseen(c))
+        return hexOf(unsigned(c), "U+", c > 0xFFFF ? 6 : 4);
+    std::string text;
+    if (c < 0x80) {
+        text += char(c);
+    } else if (c < 0x800) {
+        text += char(0xC0 | (c >> 6));
+        text += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        text += char(0xE0 | (c >> 12));
+        text += char(0x80 | ((c >> 6) & 0x3F));
+        text += char(0x80 | (c & 0x3F));
+    } else {
+        text += char(0xF0 | (c >> 18));
+        text += char(0x80 | ((c >> 12) & 0x3F));
+        text += char(0x80 | ((c >> 6) & 0x3F));
+        text += char(0x80 | (c & 0x3F));
+    }
+    return text;
+}
+
+// The character that starts at raw[i] and its length in bytes; 0 for a
+// byte that starts no well-formed UTF-8 character.
+std::size_t decodeUtf8(std::string_view raw, std::size_t i, char32_t& c)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(raw[k]); };
+    const unsigned lead = byte(i);
+    if (lead < 0x80) {
+        c = lead;
+        return 1;
+    }
+    std::size_t length = 0;
+    char32_t least = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        c = lead & 0x1F;
+        least = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        c = lead & 0x0F;
+        least = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        c = lead & 0x07;
+        least = 0x10000;
+    } else {
+        return 0;
+    }
+    if (raw.size() - i < length)
+        return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80)
+            return 0;
+        c = (c << 6) | (byte(i + k) & 0x3F);
+    }
+    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return 0;
+    return length;
+}
+
 }  // namespace
+
+GtinTypo FindGtinTypo(std::string_view raw)
+{
+    std::size_t place = 1;
+    for (std::size_t i = 0; i < raw.size(); ++place) {
+        char32_t c = 0;
+        const std::size_t length = decodeUtf8(raw, i, c);
+        if (length == 0)
+            return {hexOf(static_cast<unsigned char>(raw[i]), "\\x", 2), place};
+        if (!allowedInGtin(c))
+            return {shown(c), place};
+        i += length;
+    }
+    return {};
+}
+
+GtinTypo FindGtinTypo(std::u16string_view raw)
+{
+    std::size_t place = 1;
+    for (std::size_t i = 0; i < raw.size(); ++place) {
+        char32_t c = raw[i++];
+        if (c >= 0xD800 && c <= 0xDBFF && i < raw.size() && raw[i] >= 0xDC00 && raw[i] <= 0xDFFF)
+            c = 0x10000 + ((c - 0xD800) << 10) + (raw[i++] - 0xDC00);
+        if (!allowedInGtin(c))
+            return {shown(c), place};  // a lone surrogate shows as its number
+    }
+    return {};
+}
+
+std::string DescribeGtinTypo(const GtinTypo& typo, std::string_view text)
+{
+    std::string described;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && (text[i + 1] == '1' || text[i + 1] == '2')) {
+            described += text[++i] == '1' ? typo.character : std::to_string(typo.place);
+            continue;
+        }
+        described += text[i];
+    }
+    return described;
+}
+
+std::string ErrorText(const EncodeResult& result)
+{
+    if (result.error == kErrorGtinNotDigit && result.typo.place != 0)
+        return DescribeGtinTypo(result.typo);
+    return std::string(result.error);
+}
 
 std::string FilterDigits(std::u16string_view raw)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -46,18 +47,45 @@ inline constexpr std::string_view kErrorGtinLength =
     STRIVO_ENCODER_TEXT("Encoder", "Error, a GTIN has 8, 12, 13 or 14 digits");
 inline constexpr std::string_view kErrorIndicatorGtin =
     STRIVO_ENCODER_TEXT("Encoder", "Error, the indicator goes with a GTIN-13, GTIN-12 or GTIN-8");
+// The GTIN helpers take a GTIN as typed, where a letter is a slip to name
+// (an O for a 0 would otherwise just vanish and give a wrong check digit).
+inline constexpr std::string_view kErrorGtinNotDigit = STRIVO_ENCODER_TEXT("Encoder", "Error, a GTIN has only digits");
+// The same with the character (%1) and its place (%2) in the text as typed.
+inline constexpr std::string_view kErrorGtinNotDigitAt =
+    STRIVO_ENCODER_TEXT("Encoder", "Error, a GTIN has only digits: \"%1\" at place %2");
 // The context the windows translate them in.
 inline constexpr const char* kEncoderTextContext = "Encoder";
 
 // Room EncodeDigitsWith needs in its digit buffer with an indicator set.
 inline constexpr std::size_t kGtinRoom = 14;
 
+// The first character of a typed GTIN that is no digit, space or hyphen.
+struct GtinTypo {
+    // As UTF-8; a control character as U+XXXX and a byte that is not UTF-8
+    // as \xXX, so that the message shows what is there.
+    std::string character;
+    std::size_t place = 0;  // in characters, from 1; 0 when there is none
+};
+
+// The typo in a GTIN as typed: digits, spaces (tab, line ends and no-break
+// spaces too) and hyphens are all it may hold. place 0 when it holds nothing else.
+GtinTypo FindGtinTypo(std::string_view raw);
+GtinTypo FindGtinTypo(std::u16string_view raw);
+
+// text with %1 the typo's character and %2 its place.
+std::string DescribeGtinTypo(const GtinTypo& typo, std::string_view text = kErrorGtinNotDigitAt);
+
 // Either a barcode or one of the error texts above; never both.
 struct EncodeResult {
     BarcodeResult barcode;
     std::string_view error;
+    GtinTypo typo;  // where error is kErrorGtinNotDigit
     bool ok() const { return error.empty(); }
 };
+
+// The error in full words: the error text, with the typo's character and
+// place for a GTIN that holds more than digits.
+std::string ErrorText(const EncodeResult& result);
 
 // Keeps the ASCII digits "0".."9" in order and drops everything else,
 // digits of other scripts included.

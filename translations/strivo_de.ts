@@ -49,6 +49,14 @@
         <source>Error, the indicator goes with a GTIN-13, GTIN-12 or GTIN-8</source>
         <translation>Fehler: Der Indikator gehört zu einer GTIN-13, GTIN-12 oder GTIN-8</translation>
     </message>
+    <message>
+        <source>Error, a GTIN has only digits</source>
+        <translation>Fehler: Eine GTIN hat nur Ziffern</translation>
+    </message>
+    <message>
+        <source>Error, a GTIN has only digits: &quot;%1&quot; at place %2</source>
+        <translation>Fehler: Eine GTIN hat nur Ziffern: „%1“ an Stelle %2</translation>
+    </message>
 </context>
 <context>
     <name>FontInstallOffer</name>

@@ -151,6 +151,31 @@ const Case kGs1Cases[] = {
         "strivo-encode: argument 2: " + kWrongCheck + "\n"},
     {"gtin_single_wrong_check", {"--gtin", "96385075"}, 1, "", "strivo-encode: " + kWrongCheck + "\n"},
     {"gtin_wrong_length", {"--gtin", "1234567"}, 1, "", "strivo-encode: Error, a GTIN has 8, 12, 13 or 14 digits\n"},
+    // A GTIN helper takes a GTIN as typed: the letter O for a zero is named
+    // with its place, counted from 1, where dropping it would only give a
+    // wrong check digit. Spaces and hyphens group digits; they are no slip.
+    {"indicator_letter_o_for_zero", {"--type", "itf14", "--indicator", "1", "--digits", "4O06381333931"}, 1, "",
+        "strivo-encode: Error, a GTIN has only digits: \"O\" at place 2\n"},
+    {"indicator_letter_in_second_argument",
+        {"--type", "itf14", "--indicator", "1", "--digits", "4006381333931", "400 638 133 393 l"}, 1,
+        "14006381333938\n\n", "strivo-encode: argument 2: Error, a GTIN has only digits: \"l\" at place 17\n"},
+    {"indicator_sign", {"--type", "itf14", "--indicator", "1", "--", "-4006381333931+"}, 1, "",
+        "strivo-encode: Error, a GTIN has only digits: \"+\" at place 15\n"},
+    {"indicator_letter_after_umlaut",
+        {"--type", "itf14", "--indicator", "1",
+            "\xC3\x9C"
+            "4006381333931"},
+        1, "", "strivo-encode: Error, a GTIN has only digits: \"\xC3\x9C\" at place 1\n"},
+    {"gtin_letter_o_for_zero", {"--gtin", "4O06381333931"}, 1, "",
+        "strivo-encode: Error, a GTIN has only digits: \"O\" at place 2\n"},
+    {"gtin_control_character_by_number",
+        {"--gtin",
+            "9638\x07"
+            "5074"},
+        1, "", "strivo-encode: Error, a GTIN has only digits: \"U+0007\" at place 5\n"},
+    {"gtin_grouped", {"--gtin", "4 006381-333931"}, 0, "1\n", ""},
+    // The barcode text keeps its rule: digits kept, the rest dropped.
+    {"barcode_text_drops_letters", {"--type", "itf14", "--digits", "1O2345678901286"}, 0, "12345678901286\n", ""},
     {"gtin_with_export", {"--gtin", "--export", "x.svg", "96385074"}, 2, "", "*"},
     {"gtin_with_indicator", {"--gtin", "--type", "itf14", "--indicator", "1", "96385074"}, 2, "", "*"},
     {"transparent_without_export", {"--transparent", "12"}, 2, "", "*"},
@@ -251,6 +276,26 @@ TEST(EncodeCommandBatch, IndicatorAppliesToEveryLine)
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "14006381333938\n\n10000096385071\n10036000291459\n");
     EXPECT_EQ(r.err, "strivo-encode: line 2: " + kWrongCheck + "\n");
+}
+
+TEST(EncodeCommandBatch, GtinTyposAreNamedLineByLine)
+{
+    // A CR before the line feed is no typo; a caption after the tab is not
+    // the GTIN's. Lines in both halves of a large block keep their own texts.
+    std::string input = "4006381333931\r\n4OO6381333931\tPallet O\n96385074\tBox\n";
+    std::string out = "14006381333938\n\n10000096385071\n";
+    std::string err = "strivo-encode: line 2: Error, a GTIN has only digits: \"O\" at place 2\n";
+    for (int line = 4; line <= 4000; ++line) {
+        input += line % 1000 == 0 ? "9638507x\n" : "96385074\n";
+        out += line % 1000 == 0 ? "\n" : "10000096385071\n";
+        if (line % 1000 == 0)
+            err +=
+                "strivo-encode: line " + std::to_string(line) + ": Error, a GTIN has only digits: \"x\" at place 8\n";
+    }
+    const Outcome r = run({"--type", "itf14", "--indicator", "1", "--digits", "--batch", "-"}, input);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, out);
+    EXPECT_EQ(r.err, err);
 }
 
 TEST(EncodeCommandBatch, OneLinePerLineWithErrorsNumbered)

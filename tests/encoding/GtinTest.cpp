@@ -67,6 +67,94 @@ const GtinCase kGtinCases[] = {
     {"123456789012345", kErrorGtinLength},
 };
 
+struct TypoCase {
+    const char* name;
+    std::string_view typed;
+    std::string_view message;  // empty when the GTIN holds nothing but digits, spaces and hyphens
+};
+
+// Places counted by hand, in characters from 1.
+const TypoCase kTypoCases[] = {
+    {"letter_o_for_zero", "4O06381333931", "Error, a GTIN has only digits: \"O\" at place 2"},
+    {"small_l_for_one_at_the_end", "400638133393l", "Error, a GTIN has only digits: \"l\" at place 13"},
+    {"minus_sign_is_a_hyphen", "-4006381333931", {}},
+    {"plus_sign", "+4006381333931", "Error, a GTIN has only digits: \"+\" at place 1"},
+    {"decimal_point", "4006381333931.5", "Error, a GTIN has only digits: \".\" at place 14"},
+    {"grouped_with_spaces_hyphens_and_no_break_space",
+        "400 6381-333\xC2\xA0"
+        "931\r\n",
+        {}},
+    // Two-byte characters count once: the O comes after a u with umlaut.
+    {"place_counts_characters_not_bytes",
+        "\xC3\xBC"
+        "O",
+        "Error, a GTIN has only digits: \"\xC3\xBC\" at place 1"},
+    {"after_a_no_break_space",
+        "\xC2\xA0"
+        "4O",
+        "Error, a GTIN has only digits: \"O\" at place 3"},
+    {"fullwidth_digit", "4\xEF\xBC\x90", "Error, a GTIN has only digits: \"\xEF\xBC\x90\" at place 2"},
+    {"control_by_number", "40\x1B", "Error, a GTIN has only digits: \"U+001B\" at place 3"},
+    {"zero_width_space_by_number",
+        "40\xE2\x80\x8B"
+        "0",
+        "Error, a GTIN has only digits: \"U+200B\" at place 3"},
+    {"byte_that_is_no_utf8", "40\xFF", "Error, a GTIN has only digits: \"\\xFF\" at place 3"},
+    {"cut_utf8_sequence", "4\xC3", "Error, a GTIN has only digits: \"\\xC3\" at place 2"},
+    {"nul_inside",
+        std::string_view("40\0"
+                         "6",
+            4),
+        "Error, a GTIN has only digits: \"U+0000\" at place 3"},
+};
+
+class GtinTypoTest : public testing::TestWithParam<TypoCase> { };
+
+TEST_P(GtinTypoTest, NamesTheCharacterAndItsPlace)
+{
+    const TypoCase& c = GetParam();
+    const GtinTypo typo = FindGtinTypo(c.typed);
+    if (c.message.empty()) {
+        EXPECT_EQ(typo.place, 0u) << typo.character;
+        return;
+    }
+    EXPECT_EQ(DescribeGtinTypo(typo), c.message);
+    // With an indicator, the encoder refuses it in the same words.
+    BarcodeOptions options;
+    options.kind = BarcodeKind::Itf14;
+    options.indicator = 1;
+    const EncodeResult result = EncodeBarcode(c.typed, options);
+    EXPECT_EQ(result.error, kErrorGtinNotDigit);
+    EXPECT_EQ(ErrorText(result), c.message);
+    EXPECT_TRUE(result.barcode.digits.empty());
+    EXPECT_TRUE(result.barcode.fontString.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, GtinTypoTest, testing::ValuesIn(kTypoCases),
+    [](const testing::TestParamInfo<TypoCase>& info) { return info.param.name; });
+
+// UTF-16 input, as the windows give it, counts places the same way: a
+// character beyond the BMP is one place, a lone surrogate is named by number.
+TEST(GtinTypo, Utf16CountsCharacters)
+{
+    EXPECT_EQ(DescribeGtinTypo(FindGtinTypo(std::u16string_view(u"4\U0001F600O"))),
+        "Error, a GTIN has only digits: \"\xF0\x9F\x98\x80\" at place 2");
+    EXPECT_EQ(DescribeGtinTypo(FindGtinTypo(std::u16string_view(u"40 6\xD800"))),
+        "Error, a GTIN has only digits: \"U+D800\" at place 5");
+    EXPECT_EQ(FindGtinTypo(std::u16string_view(u"400-638 1333931")).place, 0u);
+}
+
+// The barcode text itself keeps the encoder's rule: without an indicator
+// the letters are dropped and the digits encoded.
+TEST(GtinTypo, BarcodeTextWithoutIndicatorDropsLetters)
+{
+    BarcodeOptions options;
+    options.kind = BarcodeKind::Itf14;
+    const EncodeResult result = EncodeBarcode(std::string_view("1O2345678901286"), options);
+    EXPECT_TRUE(result.ok());
+    EXPECT_EQ(result.barcode.digits, "12345678901286");
+}
+
 TEST(CheckGtin, EveryLength)
 {
     for (const GtinCase& c : kGtinCases)

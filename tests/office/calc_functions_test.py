@@ -8,25 +8,41 @@ a second start of the office evaluates the functions: every cell against
 strivo-encode itself, bad input as cell errors, and a sheet of ITF-14 codes
 printed to PDF that zbar must read back code for code.
 
-The extension as installed, unpacked beside the library and a copy of
-strivo-encode in a scratch prefix, is then started as the system's own.
+Hostile cells (a wrong GTIN, empty, negative, a fraction, letters in a GTIN,
+16 digits) must give Calc's error for a refused argument, Err:502, and
+STRIVOERROR the reason in words: a Python error in the add-in shows as
+another error (#VALUE!) and fails. The example sheet with wrong GTINs,
+converted to PDF by soffice --convert-to, must hold no text in a barcode
+font for them.
+
+The extension as installed, unpacked beside the library in a scratch
+prefix, is then started as the system's own, with another library first on
+PATH and the loader's path; and a build's add-in whose library lies in a
+folder anyone may write to must not load it.
 
 usage: calc_functions_test.py OFFICE_SOURCE_DIR STRIVO_OXT STRIVO_ENCODE LIBRARY FONT_DIR EXAMPLE_SHEET
                               CMAKE BUILD_DIR
 """
 import glob
+import importlib.util
 import os
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
 import unittest
+import zipfile
 
 OFFICE_SOURCE, OXT, ENCODE, LIBRARY, FONTS, EXAMPLE, CMAKE, BUILD = sys.argv[1:9]
 sys.path.insert(0, OFFICE_SOURCE)
 import strivo_office  # noqa: E402
 
 IDENTIFIER = "example.strivo.calc"
+# Calc's error codes: a refused argument (IllegalArgumentException, Err:502),
+# and what any other exception out of an add-in gives (#VALUE!).
+ILLEGAL_ARGUMENT = 502
+NO_VALUE = 519
 WORK = tempfile.mkdtemp(prefix="strivo-calc-")
 PROFILE = os.path.join(WORK, "profile")
 
@@ -146,11 +162,11 @@ class CalcFunctions(unittest.TestCase):
 
     def check_rows(self, sheet, expectations):
         """expectations: per row, a name and the text the cell must show, or
-        None for a cell error."""
+        None for the error of a refused argument (not that of a crash)."""
         for (name, expected), (error, text) in zip(expectations, sheet.results()):
             with self.subTest(name):
                 if expected is None:
-                    self.assertNotEqual(error, 0, "a cell error, not %r" % text)
+                    self.assertEqual(error, ILLEGAL_ARGUMENT, "Err:502, not %r" % text)
                 else:
                     self.assertEqual((error, text), (0, expected))
 
@@ -249,6 +265,64 @@ class CalcFunctions(unittest.TestCase):
             sheet.add(formula, code)
         self.check_rows(sheet, [("%s with %r" % row, None) for row in rows])
 
+    def test_hostile_cells_are_refused_with_their_reason(self):
+        """Each row: the cell's content (text, a number or None for an empty
+        cell), the formula, and Err:502 (None) or the text it must give.
+        The reasons are worked by hand: 5012345678901's check digit is 0
+        (3 x (0+8+6+4+2+0) + (9+7+5+3+1+5) = 90); the O of 4O06... is the
+        second character."""
+        checksum = "Error, the checksum you entered is incorrect"
+        rows = [
+            ("bad_gtin", "5012345678901", "=GTIN14($A;1)", None),
+            ("bad_gtin_reason", "5012345678901", '=STRIVOERROR($A;"itf14";;1)', checksum),
+            ("bad_gtin_as_number", 5012345678901, '=STRIVOERROR($A;"itf14";;1)', checksum),
+            ("empty", None, "=STRIVO($A;;TRUE())", None),
+            ("empty_gtin", None, "=GTIN14($A;1)", None),
+            ("empty_reason", None, "=STRIVOERROR($A;;TRUE())", "Error, no data to bar code"),
+            ("empty_gtin_reason", None, '=STRIVOERROR($A;"itf14";;1)', "Error, no data to bar code"),
+            ("negative", -12, "=STRIVO($A)", None),
+            ("negative_typed", None, "=STRIVO(-12)", None),
+            ("negative_reason", -12, "=STRIVOERROR($A)", "Error, a code is never negative: -12"),
+            ("negative_typed_reason", None, "=STRIVOERROR(-12)", "Error, a code is never negative: -12"),
+            ("negative_gtin", None, "=GTIN14(-4006381333931;1)", None),
+            ("negative_gtin_reason", None, '=STRIVOERROR(-4006381333931;"itf14";;1)',
+             "Error, a code is never negative: -4006381333931"),
+            ("fraction", 1.5, "=STRIVO($A;;TRUE())", None),
+            ("fraction_reason", 1.5, "=STRIVOERROR($A;;TRUE())", "Error, a code is a whole number, not a fraction: 1.5"),
+            ("fraction_gtin", 4006381333931.5, "=GTIN14($A;1)", None),
+            ("letter_in_gtin", "4O06381333931", "=GTIN14($A;1)", None),
+            ("letter_in_gtin_reason", "4O06381333931", '=STRIVOERROR($A;"itf14";;1)',
+             'Error, a GTIN has only digits: "O" at place 2'),
+            ("letters_in_barcode_text_are_dropped", "1O2345678901286", '=STRIVOERROR($A;"itf14")', ""),
+            ("sixteen_digits", 1234567890123456, "=STRIVO($A)", None),
+            ("sixteen_digits_gtin", 1234567890123456, "=GTIN14($A;1)", None),
+            ("sixteen_digits_reason", 1234567890123456, "=STRIVOERROR($A)",
+             "Error, a number cell keeps at most 15 digits: type a longer code as text"),
+            ("range_reason", None, "=STRIVOERROR(A1:A2)", "Error, the code is one cell of text or a number"),
+            ("good_gtin_reason", "4006381333931", '=STRIVOERROR($A;"itf14";;1)', ""),
+            # An argument other than the code is STRIVOERROR's own error.
+            ("indicator_without_itf14", "4006381333931", "=STRIVOERROR($A;;;1)", None),
+            ("indicator_out_of_range", "4006381333931", '=STRIVOERROR($A;"itf14";;10)', None),
+        ]
+        sheet = Sheet(self.document, "hostile")
+        for _, code, formula, _ in rows:
+            sheet.add(formula, code)
+        self.check_rows(sheet, [(name, expected) for name, _, _, expected in rows])
+
+    def test_calc_gives_a_boolean_as_the_number_1(self):
+        """Calc has no boolean type: TRUE() reaches an add-in as the number
+        1 through any argument type, so the add-in cannot refuse it and the
+        README says so. Should the office ever pass it as a boolean, this
+        fails, and TRUE() as a code is to be refused."""
+        sheet = Sheet(self.document, "boolean")
+        sheet.add("=TRUE()")
+        sheet.add("=STRIVO(B1;;TRUE())")
+        sheet.add("=STRIVO(TRUE();;TRUE())")
+        sheet.add("=STRIVO(1;;TRUE())")
+        results = sheet.results()
+        self.assertEqual(results[1], results[3])
+        self.assertEqual(results[2], results[3])
+
     def test_itf14_sheet_printed_to_pdf_scans(self):
         codes = ["2400638133393", "15012345678907", "38901234567891", "1061414199999"]
         document = self.office.new_spreadsheet()
@@ -284,6 +358,10 @@ class CalcFunctions(unittest.TestCase):
         document.calculateAll()
         family = sheet.getCellRangeByName("G2")
         self.assertEqual((family.getError(), family.getString()), (0, "Strivo ITF14 d"))
+        # The barcode column is plain text; its condition gives a cell the
+        # barcode style, in the family G2 names, while it holds no error.
+        barcode_style = document.StyleFamilies.getByName("CellStyles").getByName("Strivo barcode")
+        self.assertEqual(barcode_style.CharFontName, family.getString())
         codes = []
         row = 1
         while sheet.getCellByPosition(1, row).getString():
@@ -294,11 +372,18 @@ class CalcFunctions(unittest.TestCase):
                                                                    gtin.getString())[0])
                 self.assertEqual(barcode.getString(), strivo_encode("--type", "itf14", "--bearer",
                                                                     digits.getString())[0])
-                self.assertEqual(barcode.CharFontName, family.getString())
+                self.assertNotEqual(barcode.CharFontName, family.getString())
+                condition = barcode.ConditionalFormat
+                self.assertEqual(condition.Count, 1)
+                self.assertEqual(condition.getByIndex(0).StyleName, "Strivo barcode")
+                self.assertIn("NOT(ISERROR(", condition.getByIndex(0).Formula1)
+                self.assertIn("ISFORMULA(", condition.getByIndex(0).Formula1)
                 self.assertEqual(problem.getString(), "")
             codes.append(digits.getString())
             row += 1
         self.assertEqual(len(codes), 5)
+        # The heading above the barcodes is text: no condition gives it bars.
+        self.assertEqual(sheet.getCellRangeByName("D1").ConditionalFormat.Count, 0)
         pdf = os.path.join(WORK, "example.pdf")
         document.storeToURL("file://" + pdf, strivo_office.property_values(FilterName="calc_pdf_Export"))
         self.assertEqual(sorted(scan(pdf, WORK)), sorted(codes))
@@ -314,7 +399,7 @@ class CalcFunctions(unittest.TestCase):
         add_in = strivo_office.uno.getConstantByName("com.sun.star.sheet.FunctionCategory.ADDIN")
         for name, arguments in (("STRIVO", ["Code", "Kind", "Checksum", "Bearer"]),
                                 ("STRIVOFONT", ["Kind", "Height", "Bearer"]), ("GTIN14", ["GTIN", "Indicator"]),
-                                ("STRIVOERROR", ["Code", "Kind", "Checksum"])):
+                                ("STRIVOERROR", ["Code", "Kind", "Checksum", "Indicator"])):
             with self.subTest(name):
                 self.assertIn(name, functions)
                 function = functions[name]
@@ -328,6 +413,83 @@ class CalcFunctions(unittest.TestCase):
         sheet.add('=STRIVO("12")')
         self.assertEqual(sheet.results(), [(0, "{-}")])
         self.assertEqual(loaded_libraries(self.office), {os.path.realpath(LIBRARY)})
+
+
+class ExampleSheetAsPdf(unittest.TestCase):
+    """The example sheet with wrong GTINs typed in, saved, and converted to
+    PDF by soffice --convert-to as a user would print it: a wrong row's
+    barcode cell holds no text in a barcode font, the right rows still scan,
+    and the Problem column says why in words."""
+
+    HOSTILE = [("B2", "5012345678901"), ("B3", "4O06381333931"), ("B4", None), ("B5", -4006381333931),
+               ("B6", 1234567890123456)]
+    REASONS = ["Error, the checksum you entered is incorrect", 'Error, a GTIN has only digits: "O" at place 2',
+               "Error, no data to bar code", "Error, a code is never negative: -4006381333931",
+               "Error, a number cell keeps at most 15 digits: type a longer code as text"]
+
+    def prepare(self, name, cells, formula=None):
+        """A copy of the example sheet with cells set and, if given, the
+        barcode column's formula replaced (a user's own), saved as name."""
+        path = os.path.join(WORK, name)
+        copy = shutil.copy(EXAMPLE, os.path.join(WORK, "source-" + name))
+        with strivo_office.Office(PROFILE) as office:
+            document = office.desktop.loadComponentFromURL("file://" + copy, "_blank", 0,
+                                                           strivo_office.property_values(Hidden=True))
+            sheet = document.Sheets.getByIndex(0)
+            for address, value in cells:
+                cell = sheet.getCellRangeByName(address)
+                if value is None:
+                    cell.setString("")
+                elif isinstance(value, str):
+                    cell.setString(value)
+                else:
+                    cell.setValue(float(value))
+            if formula:
+                for row in range(2, 7):
+                    sheet.getCellRangeByName("D%d" % row).setFormula(formula % row)
+            document.calculateAll()
+            problems = [sheet.getCellRangeByName("E%d" % row).getString() for row in range(2, 7)]
+            document.storeToURL("file://" + path, ())
+            document.close(True)
+        return path, problems
+
+    def convert(self, path):
+        subprocess.run(["soffice", "-env:UserInstallation=file://" + PROFILE, "--headless", "--convert-to", "pdf",
+                        "--outdir", WORK, path], check=True, capture_output=True, timeout=300)
+        pdf = os.path.splitext(path)[0] + ".pdf"
+        self.assertTrue(os.path.exists(pdf))
+        fonts = subprocess.run(["pdffonts", pdf], check=True, capture_output=True, text=True).stdout
+        text = subprocess.run(["pdftotext", pdf, "-"], check=True, capture_output=True, text=True).stdout
+        return pdf, fonts, text
+
+    def assertReasonIn(self, reason, text):
+        """A reason wraps in its cell, and pdftotext joins a line that ends
+        in a hyphen to the next without it: compared without either."""
+        self.assertIn(re.sub(r"[\s-]", "", reason), re.sub(r"[\s-]", "", text))
+
+    def test_one_wrong_gtin_prints_no_barcode(self):
+        path, problems = self.prepare("one-wrong.ods", [("B3", "5012345678901")])
+        self.assertEqual(problems, ["", "Error, the checksum you entered is incorrect", "", "", ""])
+        pdf, fonts, text = self.convert(path)
+        self.assertIn("StrivoITF14d", fonts)  # the right rows' barcodes
+        self.assertReasonIn("Error, the checksum you entered is incorrect", text)
+        # The other four items' cartons, as strivo-encode gives them.
+        others = ["4006381333931", "036000291452", "96385074", "8712345678906"]
+        self.assertEqual(sorted(scan(pdf, WORK)), sorted(
+            strivo_encode("--type", "itf14", "--indicator", "1", "--digits", gtin)[0] for gtin in others))
+
+    def test_wrong_gtins_print_no_barcode_font_even_with_a_bare_formula(self):
+        # The user's own formula, without the sheet's IFERROR: the errors
+        # reach the barcode column, whose condition keeps them plain text.
+        formula = "=EXAMPLE.STRIVO.STRIVOFUNCTIONS.STRIVO(C%d;\"itf14\";;TRUE())"
+        path, problems = self.prepare("all-wrong.ods", self.HOSTILE, formula)
+        self.assertEqual(problems, self.REASONS)
+        pdf, fonts, text = self.convert(path)
+        self.assertNotIn("Strivo", fonts)
+        self.assertEqual(len(re.findall(r"Err:502", text)), 2 * len(self.HOSTILE))  # ITF14 and Barcode columns
+        for reason in self.REASONS:
+            self.assertReasonIn(reason, text)
+        self.assertEqual(scan(pdf, WORK), [])
 
 
 def expected_digits(codes):
@@ -360,17 +522,22 @@ class RemovedExtension(unittest.TestCase):
 
 
 class InstalledExtension(unittest.TestCase):
-    def test_system_extension_loads_the_library_beside_the_program(self):
+    def test_system_extension_loads_the_installed_library_alone(self):
         """As the package lays it out: the extension where LibreOffice keeps
-        the system's, the library in lib/ beside bin/strivo-encode."""
+        the system's, the library in lib/. Another strivo-encode and library
+        first on PATH and on the loader's path must not be the one loaded."""
         prefix = os.path.join(WORK, "usr")
         subprocess.run([CMAKE, "--install", BUILD, "--component", "strivo_encode", "--prefix", prefix], check=True,
                        capture_output=True)
-        os.makedirs(os.path.join(prefix, "bin"))
-        shutil.copy(ENCODE, os.path.join(prefix, "bin"))
+        decoy = os.path.join(WORK, "decoy")
+        for folder, source in (("bin", ENCODE), ("lib", LIBRARY)):
+            os.makedirs(os.path.join(decoy, folder))
+            shutil.copy(source, os.path.join(decoy, folder))
+        shutil.copy(LIBRARY, os.path.join(decoy, "lib", os.path.basename(os.path.realpath(LIBRARY))))
         extensions = os.path.join(prefix, "lib", "libreoffice", "share", "extensions")
-        path = os.environ["PATH"]
-        os.environ["PATH"] = os.path.join(prefix, "bin") + os.pathsep + path
+        saved = {name: os.environ.get(name) for name in ("PATH", "LD_LIBRARY_PATH")}
+        os.environ["PATH"] = os.path.join(decoy, "bin") + os.pathsep + saved["PATH"]
+        os.environ["LD_LIBRARY_PATH"] = os.path.join(decoy, "lib")
         try:
             with strivo_office.Office(os.path.join(WORK, "system-profile"),
                                       ["-env:BUNDLED_EXTENSIONS=file://" + extensions]) as office:
@@ -382,11 +549,117 @@ class InstalledExtension(unittest.TestCase):
                 libraries = loaded_libraries(office)
                 document.close(True)
         finally:
-            os.environ["PATH"] = path
+            for name, value in saved.items():
+                if value is None:
+                    os.environ.pop(name, None)
+                else:
+                    os.environ[name] = value
         self.assertEqual(results, [(0, strivo_encode("--type", "itf14", "--bearer", "4006381333931")[0]),
                                    (0, "Strivo Bearer 25i f HR")])
         installed = glob.glob(os.path.join(prefix, "lib*", "**", "libstrivo-encode.so.*.*"), recursive=True)
         self.assertEqual(libraries, {os.path.realpath(p) for p in installed})
+
+
+def build_addin(library):
+    """The build's add-in, its library path changed to library."""
+    with zipfile.ZipFile(OXT) as oxt:
+        source = oxt.read("strivo_functions.py").decode("utf-8")
+    changed, count = re.subn(r'(?m)^LIBRARY = ".*"$', 'LIBRARY = %s' % repr(library).replace("'", '"'), source)
+    assert count == 1
+    return changed
+
+
+def addin_module(library):
+    """The build's add-in as a module, with library as its library."""
+    path = os.path.join(tempfile.mkdtemp(prefix="addin-", dir=WORK), "strivo_functions.py")
+    with open(path, "w") as out:
+        out.write(build_addin(library))
+    spec = importlib.util.spec_from_file_location("strivo_functions_" + os.path.basename(os.path.dirname(path)), path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+class AddinValues(unittest.TestCase):
+    def test_the_addins_values_are_the_headers(self):
+        """The add-in keeps its own copy of the library's values, for ctypes:
+        each must be the header's."""
+        with open(os.path.join(OFFICE_SOURCE, os.pardir, "capi", "strivo_encode.h")) as header:
+            values = {name: int(value) for name, value in re.findall(r"\bSTRIVO_(\w+) = (\d+)", header.read())}
+        addin = addin_module(os.path.realpath(LIBRARY))
+        copies = {"STANDARD": addin.KINDS["standard"], "HUMAN_READABLE": addin.KINDS["human"],
+                  "ITF14": addin.KINDS["itf14"], "CHECKSUM": addin.CHECKSUM, "BEARER": addin.BEARER, "OK": addin.OK,
+                  "GTIN_NOT_DIGITS": addin.GTIN_NOT_DIGITS, "BAD_ARGUMENT": addin.BAD_ARGUMENT,
+                  "NO_ROOM": addin.NO_ROOM}
+        for name, value in copies.items():
+            with self.subTest(name):
+                self.assertEqual(value, values[name])
+        # The input's refusals are the statuses below the calls' own (64 up),
+        # the highest of the header's small values.
+        self.assertEqual(addin.LAST_ENCODER_ERROR, max(v for v in values.values() if v < values["BAD_ARGUMENT"]))
+
+
+class PlantedLibrary(unittest.TestCase):
+    """A build tree in a folder others may write to (the temporary folder)
+    can be removed and planted again by another user: the build's add-in
+    loads no library from there."""
+
+    def planted(self, folder_mode):
+        """A copy of the library in a new lib folder in WORK, that folder
+        given folder_mode; its path."""
+        folder = os.path.join(tempfile.mkdtemp(prefix="planted-", dir=WORK), "lib")
+        os.makedirs(folder)
+        library = shutil.copy(LIBRARY, folder)
+        os.chmod(folder, folder_mode)
+        return library
+
+    def test_folders_others_may_write_to_are_refused(self):
+        # WORK lies in the temporary folder, which everyone may write to:
+        # whatever mode its own folders have, a library there is refused.
+        rows = [("build_tree", os.path.realpath(LIBRARY), not temporary_folder_is_open(LIBRARY)),
+                ("world_writable_folder", self.planted(0o777), False),
+                ("private_folder_below_the_temporary_folder", self.planted(0o700), False),
+                ("missing", os.path.join(os.path.dirname(os.path.realpath(LIBRARY)), "missing.so"), False)]
+        addin = addin_module(os.path.realpath(LIBRARY))
+        for name, path, trusted in rows:
+            with self.subTest(name):
+                self.assertEqual(addin.only_ours(path), trusted)
+
+    def test_office_does_not_load_a_planted_library(self):
+        library = self.planted(0o777)
+        folder = os.path.join(WORK, "planted-oxt")
+        with zipfile.ZipFile(OXT) as oxt:
+            oxt.extractall(folder)
+        with open(os.path.join(folder, "strivo_functions.py"), "w") as out:
+            out.write(build_addin(library))
+        planted_oxt = os.path.join(WORK, "planted.oxt")
+        with zipfile.ZipFile(planted_oxt, "w") as oxt:
+            for root, _, files in os.walk(folder):
+                for name in files:
+                    path = os.path.join(root, name)
+                    oxt.write(path, os.path.relpath(path, folder))
+        profile = os.path.join(WORK, "planted-profile")
+        with strivo_office.Office(profile) as office:
+            office.add_extension(planted_oxt)
+        with strivo_office.Office(profile) as office:
+            document = office.new_spreadsheet()
+            sheet = Sheet(document)
+            sheet.add('=STRIVO("12")')
+            error, text = sheet.results()[0]
+            libraries = loaded_libraries(office)
+            document.close(True)
+        self.assertEqual(error, NO_VALUE, text)
+        self.assertEqual(libraries, set())
+
+
+def temporary_folder_is_open(path):
+    """Whether a folder above path may be written by everyone."""
+    path = os.path.realpath(path)
+    while path != os.path.dirname(path):
+        path = os.path.dirname(path)
+        if os.stat(path).st_mode & 0o002:
+            return True
+    return False
 
 
 if __name__ == "__main__":
