@@ -43,6 +43,26 @@ int registerTemporary(const std::string& path)
     return -1;
 }
 
+// Makes a file aside from a mkostemp template and names it in the table,
+// with the ending signals held off between the two: a signal in that gap
+// would leave the file behind. The file's descriptor, or -1 with errno.
+int createTemporary(std::string& pattern, int& slot)
+{
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&ending, signal);
+    sigset_t before;
+    pthread_sigmask(SIG_BLOCK, &ending, &before);
+    const int fd = mkostemp(pattern.data(), O_CLOEXEC);
+    const int error = errno;
+    if (fd >= 0)
+        slot = registerTemporary(pattern);
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    errno = error;
+    return fd;
+}
+
 void releaseTemporary(int& slot)
 {
     if (slot >= 0)
@@ -245,11 +265,10 @@ bool AtomicFileWriter::openAside()
     if (!findTarget())
         return false;
     std::string temporary = folderOf(m_target) + "/.strivo-XXXXXX";
-    m_fd = mkostemp(temporary.data(), O_CLOEXEC);
+    m_fd = createTemporary(temporary, m_slot);
     if (m_fd < 0)
         return fail(errno);
     m_temporary = std::move(temporary);
-    m_slot = registerTemporary(m_temporary);
     return true;
 }
 
@@ -325,11 +344,10 @@ bool AtomicFileWriter::linkUnnamed()
     if (!replaces)
         fstat(m_fd, &unnamed);
     std::string temporary = folderOf(m_target) + "/.strivo-XXXXXX";
-    const int reserved = mkostemp(temporary.data(), O_CLOEXEC);
+    const int reserved = createTemporary(temporary, m_slot);
     if (reserved < 0)
         return fail(errno);
     m_temporary = temporary;
-    m_slot = registerTemporary(m_temporary);
     if (!sameDisk) {
         // A link to a file on another file system: no link reaches there,
         // so the file is copied beside it.
