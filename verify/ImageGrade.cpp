@@ -40,11 +40,12 @@ LoadedImage LoadGreyImage(const std::string& path)
     return loaded;
 }
 
-ImageGrade GradeImage(const QImage& image, int apertureMils)
+ImageGrade GradeImage(const QImage& image, const std::string& digits, int apertureMils)
 {
     ImageGrade result;
     VerifyOptions options;
     options.aperture = apertureMils;
+    options.rule.digits = digits;
     const std::optional<SymbolGrade> grade = GradeItfSymbol(GreyImageOf(image), options);
     if (!grade) {
         result.text = QStringLiteral("No Interleaved 2 of 5 symbol found in the image");

@@ -27,5 +27,6 @@ struct ImageGrade {
     QString text;  // one line: the grade, or that no symbol was found
 };
 // The grade of the image's symbol through GS1's aperture for its X (or the
-// one given, in thousandths of an inch).
-ImageGrade GradeImage(const QImage& image, int apertureMils = 0);
+// one given, in thousandths of an inch). Given the digits the image was
+// made of, a symbol that reads anything else (a part of it) is not graded.
+ImageGrade GradeImage(const QImage& image, const std::string& digits = {}, int apertureMils = 0);

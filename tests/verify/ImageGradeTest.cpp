@@ -151,4 +151,15 @@ TEST(GradeImage, GivesTheGradeAndALine)
     EXPECT_EQ(none.text, "No Interleaved 2 of 5 symbol found in the image");
 }
 
+// The export dialog knows the digits it saved: an image that reads other
+// digits is not graded.
+TEST(GradeImage, OnlyTheDigitsSaved)
+{
+    const QImage image = qImageOf(DrawSynthetic({}));
+    EXPECT_TRUE(GradeImage(image, "12345670").found);
+    const ImageGrade other = GradeImage(image, "12345678");
+    EXPECT_FALSE(other.found);
+    EXPECT_EQ(other.text, "No Interleaved 2 of 5 symbol found in the image");
+}
+
 }  // namespace
