@@ -27,6 +27,8 @@ test_packages=(
   weston libxml2-utils w3c-sgml-lib qpdf
   libreoffice-calc python3-uno
   zint
+  # /usr/bin/time -v, which measures the grader's peak memory
+  time
   # the sources of the German locale the tests generate, and the C library's
   # German messages
   locales libc-l10n

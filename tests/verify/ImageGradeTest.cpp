@@ -87,8 +87,9 @@ TEST_P(PngFiles, ReadAsQtReadsThem)
 INSTANTIATE_TEST_SUITE_P(Qt, PngFiles, testing::ValuesIn(kVariants),
     [](const testing::TestParamInfo<Variant>& info) { return std::string(info.param.name); });
 
-// Grey of 2 and 4 bits and interlaced files, as ImageMagick writes them; the
-// interlaced one is left to Qt.
+// Grey of 2 and 4 bits, interlaced files and a transparent colour key, as
+// ImageMagick writes them (its 40 the bars' grey: keyed out, they lie on
+// white paper).
 TEST(PngFiles, OtherDepthsAndInterlacing)
 {
     if (QStandardPaths::findExecutable("convert").isEmpty())
@@ -100,18 +101,21 @@ TEST(PngFiles, OtherDepthsAndInterlacing)
         {"grey2.png", {"-depth", "2", "-type", "Grayscale"}},
         {"grey4.png", {"-depth", "4", "-type", "Grayscale"}},
         {"interlaced.png", {"-interlace", "PNG"}},
+        {"interlaced_grey2.png", {"-interlace", "PNG", "-depth", "2", "-type", "Grayscale"}},
+        {"interlaced_rgb16.png", {"-interlace", "PNG", "-depth", "16", "-type", "TrueColor"}},
+        {"grey_key.png", {"-type", "Grayscale", "-transparent", "rgb(40,40,40)", "-define", "png:color-type=0"}},
+        {"rgb_key.png", {"-type", "TrueColor", "-transparent", "rgb(40,40,40)", "-define", "png:color-type=2"}},
     };
     for (const auto& [name, options] : kinds) {
         const QString path = folder.filePath(name);
         ASSERT_EQ(QProcess::execute("convert", QStringList {source} + options + QStringList {path}), 0);
         const LoadedImage plain = LoadPngFile(path.toStdString());
-        if (QString(name) == "interlaced.png") {
-            EXPECT_FALSE(plain.image);
-            EXPECT_TRUE(LoadGreyImage(path.toStdString()).image);
-            continue;
-        }
         ASSERT_TRUE(plain.image) << name;
-        EXPECT_TRUE(plain.image->pixels == GreyImageOf(QImage(path)).pixels) << name;
+        const GreyImage viaQt = GreyImageOf(QImage(path));
+        EXPECT_TRUE(plain.image->pixels == viaQt.pixels) << name;
+        if (QString(name).contains("key")) {
+            EXPECT_EQ(*std::min_element(viaQt.pixels.begin(), viaQt.pixels.end()), 90) << name;
+        }
     }
 }
 
