@@ -15,6 +15,8 @@ packages=(
   # unoidl-write, which compiles the interface of the Calc functions
   libreoffice-dev
   qt6-image-formats-plugins
+  # large TIFF scans read a strip at a time
+  libtiff-dev
 )
 
 # What only the tests need: real barcode readers, PDF tools, a word processor

@@ -2,6 +2,7 @@
 
 #include "verify/GradeReport.h"
 #include "verify/PngFile.h"
+#include "verify/TiffFile.h"
 
 #include <QImageReader>
 
@@ -148,7 +149,9 @@ LoadedImage LoadGreyImage(const std::string& path)
     const int bits = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
     const qsizetype bytes = pixels * std::max(bits > 0 ? bits : 32, 8) / 8;
     if (bytes > kStripBytes) {
-        if (std::optional<GreyImage> grey = readInStrips(name, reader.format(), size)) {
+        std::optional<GreyImage> grey = type == ImageType::Tiff ? ReadLargeTiff(path, std::size_t(kStripBytes))
+                                                                : readInStrips(name, reader.format(), size);
+        if (grey) {
             loaded.image = std::move(grey);
             return loaded;
         }

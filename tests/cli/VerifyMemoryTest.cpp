@@ -283,9 +283,8 @@ const BigFile kBigFiles[] = {
     {"a4_1200_dpi_grey_jpeg", "page.jpg", grey, 0, kA},
     {"a4_1200_dpi_rgb_jpeg", "page.jpg", rgb, 0, kA},
     {"a4_1200_dpi_grey_tiff", "page.tif", grey, 0, kA},
-    // Qt's TIFF and BMP readers decode a colour page whole, in 32 bits (557 MB).
-    {"a4_1200_dpi_rgb_tiff", "page.tif", rgb, 1,
-        "9921 x 14031 pixels of 32 bits, too large to read as this type in bounded memory (as PNG it can be graded)"},
+    {"a4_1200_dpi_rgb_tiff", "page.tif", rgb, 0, kA},
+    // Qt's BMP reader decodes a colour page whole, in 32 bits (557 MB).
     {"a4_1200_dpi_rgb_bmp", "page.bmp", rgb, 1,
         "9921 x 14031 pixels of 32 bits, too large to read as this type in bounded memory (as PNG it can be graded)"},
     {"huge_header_png", "huge.png", [](const QImage&, const std::string& p) { return writeHugeHeaderPng(p); }, 1,

@@ -2,6 +2,7 @@
 
 #include "verify/ImageGrade.h"
 #include "verify/PngFile.h"
+#include "verify/TiffFile.h"
 
 #include <QDir>
 #include <QImage>
@@ -118,6 +119,47 @@ TEST(PngFiles, OtherDepthsAndInterlacing)
         }
     }
 }
+
+// A large TIFF (a scanner's page) is read with libtiff a strip, tile or row
+// at a time: the same grey as Qt's reader gives for the whole image. A
+// strip limit of one byte forces the row by row reading.
+struct TiffKind {
+    const char* name;
+    QStringList options;  // ImageMagick's
+    std::size_t stripBytes;
+};
+
+const TiffKind kTiffKinds[] = {
+    {"strips_lzw", {"-compress", "lzw", "-type", "TrueColor"}, 1 << 20},
+    {"tiles", {"-define", "tiff:tile-geometry=64x64", "-type", "TrueColor"}, 1 << 20},
+    {"rows_grey", {"-compress", "lzw", "-type", "Grayscale"}, 1},
+    {"rows_grey_min_is_white", {"-type", "Grayscale", "-define", "tiff:photometric=min-is-white"}, 1},
+    {"rows_rgb16", {"-compress", "zip", "-depth", "16", "-type", "TrueColor"}, 1},
+    {"rows_rgba_opaque", {"-type", "TrueColorAlpha"}, 1},
+};
+
+class LargeTiff : public testing::TestWithParam<TiffKind> { };
+
+TEST_P(LargeTiff, ReadsAsQtReadsIt)
+{
+    if (QStandardPaths::findExecutable("convert").isEmpty())
+        GTEST_SKIP() << "ImageMagick's convert is not installed";
+    QTemporaryDir folder;
+    const QString source = folder.filePath("source.png");
+    ASSERT_TRUE(sample().save(source));
+    const QString path = folder.filePath("scan.tif");
+    ASSERT_EQ(QProcess::execute("convert", QStringList {source} + GetParam().options + QStringList {path}), 0);
+    const std::optional<GreyImage> tiff = ReadLargeTiff(path.toStdString(), GetParam().stripBytes);
+    ASSERT_TRUE(tiff);
+    const GreyImage viaQt = GreyImageOf(QImage(path));
+    EXPECT_EQ(tiff->width, viaQt.width);
+    EXPECT_EQ(tiff->height, viaQt.height);
+    EXPECT_NEAR(tiff->dpi, 500, 0.1);
+    EXPECT_TRUE(tiff->pixels == viaQt.pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(ImageMagick, LargeTiff, testing::ValuesIn(kTiffKinds),
+    [](const testing::TestParamInfo<TiffKind>& info) { return std::string(info.param.name); });
 
 TEST(LoadGreyImage, SaysWhyAFileCannotBeRead)
 {
