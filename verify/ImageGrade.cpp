@@ -1,5 +1,6 @@
 #include "verify/ImageGrade.h"
 
+#include "verify/BmpFile.h"
 #include "verify/GradeReport.h"
 #include "verify/PngFile.h"
 #include "verify/TiffFile.h"
@@ -150,6 +151,7 @@ LoadedImage LoadGreyImage(const std::string& path)
     const qsizetype bytes = pixels * std::max(bits > 0 ? bits : 32, 8) / 8;
     if (bytes > kStripBytes) {
         std::optional<GreyImage> grey = type == ImageType::Tiff ? ReadLargeTiff(path, std::size_t(kStripBytes))
+            : type == ImageType::Bmp                            ? ReadLargeBmp(path)
                                                                 : readInStrips(name, reader.format(), size);
         if (grey) {
             loaded.image = std::move(grey);

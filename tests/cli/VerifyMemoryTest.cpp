@@ -259,19 +259,36 @@ bool writeBmpHeader(const std::string& path, std::uint32_t width, std::uint32_t 
     return truncate(path.c_str(), off_t(size)) == 0;
 }
 
+// A GIF of width x height pixels in two colours whose image data is empty.
+bool writeGifHeader(const std::string& path, std::uint16_t width, std::uint16_t height)
+{
+    std::string gif = "GIF89a";
+    putLittleEndian(gif, width, 2);
+    putLittleEndian(gif, height, 2);
+    gif += {char(0x80), 0, 0};  // a global palette of two colours: black, white
+    gif += {0, 0, 0, char(0xFF), char(0xFF), char(0xFF)};
+    gif += ',';
+    putLittleEndian(gif, 0, 4);
+    putLittleEndian(gif, width, 2);
+    putLittleEndian(gif, height, 2);
+    gif += {0, 8, 0, ';'};
+    std::ofstream(path, std::ios::binary).write(gif.data(), std::streamsize(gif.size()));
+    return true;
+}
+
 struct BigFile {
     const char* name;
     const char* file;  // in the test's folder; empty for path
     std::function<bool(const QImage& symbol, const std::string& path)> make;
     int status;
-    std::string expected;  // on standard output (status 0) or after "strivo-encode: cannot read PATH: "
+    std::string expected;  // on standard output (status 0), or standard error after "strivo-encode: ", %s the file
     const char* path = "";  // a file of the system's
 };
 
 const std::string kA = "Grade      4.0/10/660 (A)\n";
 const auto grey = [](const QImage& symbol, const std::string& path) { return writePageWithQt(symbol, path, false); };
 const auto rgb = [](const QImage& symbol, const std::string& path) { return writePageWithQt(symbol, path, true); };
-const std::string kNoImage = "not a PNG, BMP, JPEG, TIFF or GIF image";
+const std::string kNoImage = "cannot read %s: not a PNG, BMP, JPEG, TIFF or GIF image";
 
 const BigFile kBigFiles[] = {
     {"a4_1200_dpi_grey_png", "page.png", [](const QImage& s, const std::string& p) { return writePagePng(s, p, 0, 8); },
@@ -284,18 +301,22 @@ const BigFile kBigFiles[] = {
     {"a4_1200_dpi_rgb_jpeg", "page.jpg", rgb, 0, kA},
     {"a4_1200_dpi_grey_tiff", "page.tif", grey, 0, kA},
     {"a4_1200_dpi_rgb_tiff", "page.tif", rgb, 0, kA},
-    // Qt's BMP reader decodes a colour page whole, in 32 bits (557 MB).
-    {"a4_1200_dpi_rgb_bmp", "page.bmp", rgb, 1,
-        "9921 x 14031 pixels of 32 bits, too large to read as this type in bounded memory (as PNG it can be graded)"},
+    {"a4_1200_dpi_rgb_bmp", "page.bmp", rgb, 0, kA},
     {"huge_header_png", "huge.png", [](const QImage&, const std::string& p) { return writeHugeHeaderPng(p); }, 1,
-        "16384 x 16384 pixels, larger than the grader reads (200 million pixels)"},
+        "cannot read %s: 16384 x 16384 pixels, larger than the grader reads (200 million pixels)"},
     // 30000 x 30000 is 900 million pixels, 2.7 GB as the file says.
     {"huge_header_bmp", "huge.bmp", [](const QImage&, const std::string& p) { return writeBmpHeader(p, 30000, 30000); },
-        1, "30000 x 30000 pixels, larger than the grader reads (200 million pixels)"},
-    // 12000 x 12000 is 144 million pixels, which Qt decodes in 32 bits: 576 MB.
+        1, "cannot read %s: 30000 x 30000 pixels, larger than the grader reads (200 million pixels)"},
+    // 12000 x 12000 is 144 million pixels, which Qt would decode in 32 bits
+    // (576 MB): read a row at a time, all black.
     {"large_bmp", "large.bmp", [](const QImage&, const std::string& p) { return writeBmpHeader(p, 12000, 12000); }, 1,
-        "12000 x 12000 pixels of 32 bits, too large to read as this type in bounded memory (as PNG it can be "
-        "graded)"},
+        "no ITF-14 found in %s"},
+    {"huge_header_gif", "huge.gif", [](const QImage&, const std::string& p) { return writeGifHeader(p, 30000, 30000); },
+        1, "cannot read %s: 30000 x 30000 pixels, larger than the grader reads (200 million pixels)"},
+    // Qt's GIF reader decodes the whole image in 32 bits: 576 MB.
+    {"large_gif", "large.gif", [](const QImage&, const std::string& p) { return writeGifHeader(p, 12000, 12000); }, 1,
+        "cannot read %s: 12000 x 12000 pixels of 32 bits, too large to read as this type in bounded memory (as PNG "
+        "it can be graded)"},
     {"a_gigabyte_of_nothing", "nothing.png",
         [](const QImage&, const std::string& p) {
             std::ofstream(p).close();
@@ -327,7 +348,9 @@ TEST_P(BigFiles, GradeOrAreRefusedInBoundedMemory)
         EXPECT_NE(graded.out.find("X          0.508 mm (24.0 pixels at 1200 dpi)"), std::string::npos) << graded.out;
     } else {
         EXPECT_EQ(graded.out, "");
-        EXPECT_EQ(graded.err, "strivo-encode: cannot read " + path + ": " + big.expected + "\n");
+        std::string error = big.expected;
+        error.replace(error.find("%s"), 2, path);
+        EXPECT_EQ(graded.err, "strivo-encode: " + error + "\n");
     }
     EXPECT_LT(graded.maxKilobytes, kMaxKilobytes);
     std::printf("%s: peak %ld KB\n", big.name, graded.maxKilobytes);

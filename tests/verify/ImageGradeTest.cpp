@@ -1,5 +1,6 @@
 #include "SyntheticSymbol.h"
 
+#include "verify/BmpFile.h"
 #include "verify/ImageGrade.h"
 #include "verify/PngFile.h"
 #include "verify/TiffFile.h"
@@ -160,6 +161,37 @@ TEST_P(LargeTiff, ReadsAsQtReadsIt)
 
 INSTANTIATE_TEST_SUITE_P(ImageMagick, LargeTiff, testing::ValuesIn(kTiffKinds),
     [](const testing::TestParamInfo<TiffKind>& info) { return std::string(info.param.name); });
+
+// A large BMP is read a row at a time: the same grey as Qt's reader gives.
+const std::pair<const char*, QStringList> kBmpKinds[] = {
+    {"rgb24", {"-type", "TrueColor", "BMP3:"}},
+    {"rgba32_bit_fields", {"-type", "TrueColorAlpha", "BMP:"}},
+    {"palette8", {"-type", "Palette", "BMP3:"}},
+    {"bilevel1", {"-type", "Bilevel", "BMP3:"}},
+};
+
+TEST(LargeBmp, ReadsAsQtReadsIt)
+{
+    if (QStandardPaths::findExecutable("convert").isEmpty())
+        GTEST_SKIP() << "ImageMagick's convert is not installed";
+    QTemporaryDir folder;
+    const QString source = folder.filePath("source.png");
+    ASSERT_TRUE(sample().save(source));
+    for (const auto& [name, options] : kBmpKinds) {
+        const QString path = folder.filePath(QString(name) + ".bmp");
+        QStringList arguments = {source};
+        arguments += options.mid(0, options.size() - 1);
+        arguments += options.last() + path;
+        ASSERT_EQ(QProcess::execute("convert", arguments), 0) << name;
+        const std::optional<GreyImage> bmp = ReadLargeBmp(path.toStdString());
+        ASSERT_TRUE(bmp) << name;
+        const GreyImage viaQt = GreyImageOf(QImage(path));
+        EXPECT_EQ(bmp->width, viaQt.width) << name;
+        EXPECT_EQ(bmp->height, viaQt.height) << name;
+        EXPECT_NEAR(bmp->dpi, 500, 0.1) << name;
+        EXPECT_TRUE(bmp->pixels == viaQt.pixels) << name;
+    }
+}
 
 TEST(LoadGreyImage, SaysWhyAFileCannotBeRead)
 {
