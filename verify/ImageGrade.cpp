@@ -8,6 +8,9 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <fstream>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -84,6 +87,60 @@ void transform(GreyImage& grey, QImageIOHandler::Transformations how)
     }
 }
 
+// The memory a JPEG decoder holds for the whole image's coefficients, two
+// bytes each, where the file is progressive or its first scan holds only
+// some of the colours: it can then decode no row before it has read the
+// whole file. 0 for a file decoded as it is read (and for one it cannot
+// make out, which Qt's reader then judges).
+qsizetype jpegBufferBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    const auto byte = [&file] { return file.get(); };
+    const auto word = [&byte] { return byte() << 8 | byte(); };
+    if (byte() != 0xFF || byte() != 0xD8)
+        return 0;
+    bool progressive = false;
+    int components = 0;
+    qsizetype blocks = 0;  // of 8 x 8 coefficients, over every colour
+    for (int segment = 0; segment < 1000 && file; ++segment) {
+        if (byte() != 0xFF)
+            return 0;
+        int marker = byte();
+        while (marker == 0xFF)
+            marker = byte();
+        const int length = word();
+        if (length < 2)
+            return 0;
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            progressive = marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
+            byte();  // precision
+            const qsizetype height = word();
+            const qsizetype width = word();
+            components = byte();
+            std::vector<std::pair<int, int>> sampling;
+            int most[2] = {1, 1};
+            for (int c = 0; c < components; ++c) {
+                byte();
+                const int factors = byte();
+                byte();
+                sampling.push_back({std::max(1, factors >> 4), std::max(1, factors & 15)});
+                most[0] = std::max(most[0], sampling.back().first);
+                most[1] = std::max(most[1], sampling.back().second);
+            }
+            for (const auto& [h, v] : sampling)
+                blocks += (width * h / most[0] + 7) / 8 * ((height * v / most[1] + 7) / 8);
+            file.seekg(length - 8 - 3 * components, std::ios::cur);
+        } else if (marker == 0xDA) {
+            const int inScan = byte();
+            return progressive || inScan < components ? blocks * 64 * 2 : 0;
+        } else {
+            file.seekg(length - 2, std::ios::cur);
+        }
+    }
+    return 0;
+}
+
 std::string sizeText(const QSize& size)
 {
     return std::to_string(size.width()) + " x " + std::to_string(size.height()) + " pixels";
@@ -149,7 +206,15 @@ LoadedImage LoadGreyImage(const std::string& path)
     // What Qt's decoder makes of it; 32 bits where the reader does not say.
     const int bits = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
     const qsizetype bytes = pixels * std::max(bits > 0 ? bits : 32, 8) / 8;
-    if (bytes > kStripBytes) {
+    // A progressive JPEG is decoded whole, whatever the strip, into a
+    // buffer of all its coefficients besides the image.
+    const qsizetype buffer = type == ImageType::Jpeg ? jpegBufferBytes(path) : 0;
+    if (buffer > 0 && buffer + bytes > kQtImageBytes) {
+        loaded.error = cannot + "a progressive JPEG of " + sizeText(size)
+            + ", too large to read in bounded memory (as PNG it can be graded)";
+        return loaded;
+    }
+    if (bytes > kStripBytes && buffer == 0) {
         std::optional<GreyImage> grey = type == ImageType::Tiff ? ReadLargeTiff(path, std::size_t(kStripBytes))
             : type == ImageType::Bmp                            ? ReadLargeBmp(path)
                                                                 : readInStrips(name, reader.format(), size);
@@ -164,9 +229,12 @@ LoadedImage LoadGreyImage(const std::string& path)
         return loaded;
     }
     // Against a decoder that needs more than its header said. Qt counts at
-    // least 32 bits a pixel against the limit whatever it decodes to.
-    const qsizetype counted = pixels * std::max(bits, 32) / 8;
-    QImageReader::setAllocationLimit(int(std::max(counted, kQtImageBytes) >> 20) + 1);
+    // least 32 bits a pixel against the limit whatever it decodes to; the
+    // limit is the process's, raised only when the image needs it (exports
+    // are graded on two threads, and theirs need no change).
+    const int megabytes = int((pixels * std::max(bits, 32) / 8) >> 20) + 1;
+    if (megabytes > QImageReader::allocationLimit())
+        QImageReader::setAllocationLimit(megabytes);
     reader.setAutoTransform(true);
     const QImage image = reader.read();
     if (image.isNull()) {

@@ -13,11 +13,15 @@
 // and the grade of an image in one call, for the export dialog.
 
 // The red channel, transparent pixels on white paper, and the resolution
-// the image carries (which the grader ignores below 150 dpi).
+// the image carries (which the grader ignores below 150 dpi); a few rows
+// at a time, never a whole copy in 32 bits.
 GreyImage GreyImageOf(const QImage& image);
 
 // A PNG the grader reads itself is read as strivo-encode reads it; any
-// other file through Qt, turned upright as its EXIF orientation says.
+// other file through Qt, turned upright as its EXIF orientation says, its
+// size read from its header first: a large one a strip at a time (JPEG
+// clipped by Qt, TIFF with libtiff, BMP a row at a time), or refused with
+// its size named where it would not fit in bounded memory.
 LoadedImage LoadGreyImage(const std::string& path);
 
 struct ImageGrade {

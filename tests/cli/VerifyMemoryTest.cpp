@@ -178,8 +178,9 @@ bool writePagePng(const QImage& symbol, const std::string& path, int colour, int
     return bool(file);
 }
 
-// The page as Qt writes it (JPEG, TIFF, BMP), in grey or RGB.
-bool writePageWithQt(const QImage& symbol, const std::string& path, bool rgb)
+// The page as Qt writes it (JPEG, TIFF, BMP), in grey or RGB, a JPEG
+// progressive if asked.
+bool writePageWithQt(const QImage& symbol, const std::string& path, bool rgb, bool progressive = false)
 {
     QImage page(kPageWidth, kPageHeight, rgb ? QImage::Format_RGB888 : QImage::Format_Grayscale8);
     std::vector<std::uint8_t> row;
@@ -195,6 +196,7 @@ bool writePageWithQt(const QImage& symbol, const std::string& path, bool rgb)
     page.setDotsPerMeterY(47244);
     QImageWriter writer(QString::fromStdString(path));
     writer.setQuality(95);
+    writer.setProgressiveScanWrite(progressive);
     return writer.write(page);
 }
 
@@ -299,6 +301,12 @@ const BigFile kBigFiles[] = {
         [](const QImage& s, const std::string& p) { return writePagePng(s, p, 2, 16); }, 0, kA},
     {"a4_1200_dpi_grey_jpeg", "page.jpg", grey, 0, kA},
     {"a4_1200_dpi_rgb_jpeg", "page.jpg", rgb, 0, kA},
+    // A progressive JPEG is decoded whole into its coefficients, two bytes a
+    // pixel (278 MB) besides the image.
+    {"a4_1200_dpi_progressive_jpeg", "page.jpg",
+        [](const QImage& s, const std::string& p) { return writePageWithQt(s, p, false, true); }, 1,
+        "cannot read %s: a progressive JPEG of 9921 x 14031 pixels, too large to read in bounded memory (as PNG it "
+        "can be graded)"},
     {"a4_1200_dpi_grey_tiff", "page.tif", grey, 0, kA},
     {"a4_1200_dpi_rgb_tiff", "page.tif", rgb, 0, kA},
     {"a4_1200_dpi_rgb_bmp", "page.bmp", rgb, 0, kA},

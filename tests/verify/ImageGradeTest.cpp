@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QImageWriter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -191,6 +192,19 @@ TEST(LargeBmp, ReadsAsQtReadsIt)
         EXPECT_NEAR(bmp->dpi, 500, 0.1) << name;
         EXPECT_TRUE(bmp->pixels == viaQt.pixels) << name;
     }
+}
+
+// A small progressive JPEG is still read whole, as Qt reads it.
+TEST(LoadGreyImage, ReadsASmallProgressiveJpeg)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("scan.jpg");
+    QImageWriter writer(path);
+    writer.setProgressiveScanWrite(true);
+    ASSERT_TRUE(writer.write(sample()));
+    const LoadedImage loaded = LoadGreyImage(path.toStdString());
+    ASSERT_TRUE(loaded.image) << loaded.error;
+    EXPECT_TRUE(loaded.image->pixels == GreyImageOf(QImage(path)).pixels);
 }
 
 TEST(LoadGreyImage, SaysWhyAFileCannotBeRead)
