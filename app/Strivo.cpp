@@ -425,7 +425,10 @@ std::optional<ExportRequest> TForm1::exportRequest()
     const std::optional<BarcodeOptions> options = readOptions();
     if (!options)
         return std::nullopt;
-    return ExportRequest {BarTextOut->text(), QString::fromStdString(SelectFontFamily(*options)), options->pointSize};
+    // The saved image must read the digits made, unless the string was edited by hand since.
+    const QString digits = BarTextOut->isModified() ? QString() : m_shownDigits;
+    return ExportRequest {
+        BarTextOut->text(), QString::fromStdString(SelectFontFamily(*options)), options->pointSize, digits};
 }
 
 void TForm1::PrintLabelsClick()

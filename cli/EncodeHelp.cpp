@@ -19,7 +19,8 @@ constexpr std::string_view kUsage =
     "       strivo-encode --gtin (DATA... | --batch LIST)\n"
     "       strivo-encode [OPTIONS] [--points N] [--first N] [--copies N] [--outlines]\n"
     "                     --labels STOCK --sheet FILE (DATA... | --batch LIST)\n"
-    "       strivo-encode [--aperture N] [--calibrate G=R,G=R] [--json] [--min-grade G]\n"
+    "       strivo-encode [--type standard|human --length N[,N...] [--checksum]]\n"
+    "                     [--aperture N] [--calibrate G=R,G=R] [--json] [--min-grade G]\n"
     "                     --verify IMAGE\n";
 
 // The options up to --dpi, whose resolutions the table gives.
@@ -71,8 +72,13 @@ constexpr std::string_view kOptionsAfterLabels =
     "  --verify IMAGE               grade the print quality of the Interleaved 2 of 5\n"
     "                               symbol in IMAGE (PNG, BMP, JPEG, TIFF or GIF) as\n"
     "                               ISO/IEC 15416 does: an image's grade, not a certified\n"
-    "                               verification of a print\n"
-    "  --verify-after               with --export: grade each image written\n"
+    "                               verification of a print; only a whole ITF-14 (14\n"
+    "                               digits, a valid check digit) unless --type standard\n"
+    "                               or human with --length says otherwise\n"
+    "  --length N[,N...]            with --verify --type standard: the digits a whole\n"
+    "                               symbol has (a read of another length is a part)\n"
+    "  --verify-after               with --export: grade each image written; each must\n"
+    "                               read the digits written\n"
     "  --aperture N                 grading aperture in thousandths of an inch (default\n"
     "                               GS1's for ITF-14: 10, or 20 from X = 0.635 mm)\n"
     "  --calibrate G=R,G=R          two grey levels (0 to 255) and the reflectance in %\n"
@@ -86,7 +92,7 @@ constexpr std::string_view kOptionsAfterLabels =
     "  --version                    show the version\n"
     "\n"
     "Exit status: 0 success, 1 an item could not be encoded or a file could not be\n"
-    "read or written, or a graded image has no symbol or falls below --min-grade,\n"
+    "read or written, or a graded image has no whole symbol or falls below --min-grade,\n"
     "2 usage error.\n";
 
 // Where the options' texts start, and how wide their lines may be.

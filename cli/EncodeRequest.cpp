@@ -124,6 +124,7 @@ struct ValueOption {
 
 std::string setType(std::string_view value, ParseState& s)
 {
+    s.request.typeGiven = true;
     return parseType(value, s.request.options.kind)
         ? std::string()
         : "unknown --type '" + std::string(value) + "' (standard, human or itf14)";
@@ -250,6 +251,7 @@ constexpr ValueOption kValueOptions[] = {
         }},
     {"--aperture", "a value", false,
         [](std::string_view v, ParseState& s) { return SetAperture(v, s.request.verify); }},
+    {"--length", "a value", false, [](std::string_view v, ParseState& s) { return SetLengths(v, s.request.verify); }},
     {"--min-grade", "a value", false,
         [](std::string_view v, ParseState& s) { return SetMinGrade(v, s.request.verify); }},
     {"--calibrate", "a value", false,

@@ -24,6 +24,7 @@ inline constexpr int kMaxExportPoints = 200;
 
 struct Request {
     BarcodeOptions options {.kind = BarcodeKind::Standard, .pointSize = 24};
+    bool typeGiven = false;  // --verify grades ITF-14 unless --type says otherwise
     Print print = Print::FontString;
     std::optional<std::string> batch;
     std::optional<std::string> sample;  // PDF path

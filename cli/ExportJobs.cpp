@@ -37,7 +37,7 @@ bool readJobs(
             continue;
         }
         jobs.push_back({item.number, ExportFileName(*request.exportPattern, item.number, result.barcode.digits),
-            result.barcode.fontString});
+            result.barcode.fontString, result.barcode.digits});
     }
     return list.finish();
 }
@@ -87,7 +87,7 @@ bool CollectExportJobs(
         ReportError(err, ErrorText(result));
         return false;
     }
-    jobs.push_back({0, *request.exportPattern, result.barcode.fontString});
+    jobs.push_back({0, *request.exportPattern, result.barcode.fontString, result.barcode.digits});
     return true;
 }
 

@@ -19,6 +19,7 @@ struct ExportJob {
     std::size_t line = 0;  // 0 for a single DATA
     std::string path;
     std::u16string fontString;
+    std::string digits;  // what the bars encode, for --verify-after to check
 };
 
 struct ItemError {

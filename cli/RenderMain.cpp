@@ -149,7 +149,8 @@ int makeImages(const Request& request)
     const int status = MakeExportFiles(jobs, std::move(errors), stderr, [&](const ExportJob& job) {
         std::string error = maker.make(job).toStdString();
         if (error.empty() && request.verify.after)
-            grades[std::size_t(&job - jobs.data())] = GradeWrittenFile(request, job.path, LoadGreyImage(job.path));
+            grades[std::size_t(&job - jobs.data())] =
+                GradeWrittenFile(request, job.path, job.digits, LoadGreyImage(job.path));
         return error;
     });
     return request.verify.after ? status | PrintGradedFiles(request, grades, stdout, stderr) : status;

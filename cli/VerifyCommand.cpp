@@ -6,8 +6,6 @@
 
 namespace {
 
-std::string notFound(const std::string& path) { return "no Interleaved 2 of 5 symbol found in " + path; }
-
 bool reaches(const SymbolGrade& grade, double minimum) { return grade.grade + 1e-9 >= minimum; }
 
 std::string shortfallOf(const SymbolGrade& grade, const std::string& path, double minimum)
@@ -22,14 +20,17 @@ std::string shortfallOf(const SymbolGrade& grade, const std::string& path, doubl
 std::optional<int> VerifyImageFile(const Request& request, const ImageLoader& load, std::FILE* out, std::FILE* err)
 {
     const std::string& path = *request.verify.image;
-    const LoadedImage loaded = load(path);
+    LoadedImage loaded = load(path);
     if (!loaded.error.empty())
         return ReportError(err, loaded.error);
     if (!loaded.image)
         return std::nullopt;
-    const std::optional<SymbolGrade> grade = GradeItfSymbol(*loaded.image, request.verify.options);
+    VerifyOptions options = request.verify.options;
+    options.rule = VerifyRuleOf(request);
+    const ItfGrade graded = GradeItf(std::move(*loaded.image), options);
+    const std::optional<SymbolGrade>& grade = graded.grade;
     if (!grade)
-        return ReportError(err, notFound(path));
+        return ReportError(err, NotFoundText(options.rule, graded.refused, path));
     const std::string report = request.verify.json ? GradeJson(*grade, path) + "\n" : GradeTable(*grade, path);
     std::fputs(report.c_str(), out);
     const int written = FinishOutput(out, err);
@@ -38,7 +39,8 @@ std::optional<int> VerifyImageFile(const Request& request, const ImageLoader& lo
     return written;
 }
 
-GradedFile GradeWrittenFile(const Request& request, const std::string& path, const LoadedImage& loaded)
+GradedFile GradeWrittenFile(
+    const Request& request, const std::string& path, const std::string& digits, LoadedImage loaded)
 {
     GradedFile file;
     file.shortfall = true;
@@ -46,9 +48,12 @@ GradedFile GradeWrittenFile(const Request& request, const std::string& path, con
         file.error = loaded.error.empty() ? "cannot read " + path : loaded.error;
         return file;
     }
-    const std::optional<SymbolGrade> grade = GradeItfSymbol(*loaded.image, request.verify.options);
+    VerifyOptions options = request.verify.options;
+    options.rule.digits = digits;
+    const ItfGrade graded = GradeItf(std::move(*loaded.image), options);
+    const std::optional<SymbolGrade>& grade = graded.grade;
     if (!grade) {
-        file.error = notFound(path);
+        file.error = NotFoundText(options.rule, graded.refused, path);
         return file;
     }
     file.line = request.verify.json ? GradeJson(*grade, path) : path + ": " + GradeLine(*grade);

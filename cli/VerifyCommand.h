@@ -21,14 +21,16 @@ using ImageLoader = std::function<LoadedImage(const std::string& path)>;
 // the file cannot be read), or nothing when load leaves the file to another.
 std::optional<int> VerifyImageFile(const Request& request, const ImageLoader& load, std::FILE* out, std::FILE* err);
 
-// One written image's grade for --verify-after: its line (text or JSON), or
-// its error, and whether it falls short of --min-grade.
+// One written image's grade for --verify-after, which must read the digits
+// written: its line (text or JSON), or its error, and whether it falls short
+// of --min-grade.
 struct GradedFile {
     std::string line;
     std::string error;
     bool shortfall = false;
 };
-GradedFile GradeWrittenFile(const Request& request, const std::string& path, const LoadedImage& loaded);
+GradedFile GradeWrittenFile(
+    const Request& request, const std::string& path, const std::string& digits, LoadedImage loaded);
 
 // Prints the files' grades in order (files not written are left out);
 // returns 1 when any fell short, else 0.

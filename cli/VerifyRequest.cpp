@@ -2,6 +2,7 @@
 
 #include "cli/EncodeRequest.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -20,16 +21,22 @@ std::optional<double> plainNumber(std::string_view value)
 }
 
 // Whether the request asks for anything but grading: DATA, a batch, other
-// output, or options that make or export a barcode.
+// output, or options that make or export a barcode (--type and --checksum
+// say what symbol to grade).
 bool asksForMore(const Request& r)
 {
     const BarcodeOptions& o = r.options;
     const bool output = !r.data.empty() || r.batch || r.sample || r.exportPattern || r.labels || r.sheet || r.format
         || r.transparent || r.paper != "letter" || r.firstLabel != 1 || r.copies != 1 || r.outlines;
-    const bool barcode = r.dpiGiven || r.pointsGiven || r.barReduction || o.kind != BarcodeKind::Standard || o.bearer
-        || o.height != HeightLetter::D || o.checksum || o.indicator;
+    const bool barcode =
+        r.dpiGiven || r.pointsGiven || r.barReduction || o.bearer || o.height != HeightLetter::D || o.indicator;
     return output || barcode;
 }
+
+bool gradesItf14(const Request& r) { return !r.typeGiven || r.options.kind == BarcodeKind::Itf14; }
+
+// The longest symbol a length may name, in digits.
+constexpr std::size_t kMaxLength = 100;
 
 }  // namespace
 
@@ -81,14 +88,40 @@ std::string SetCalibration(std::string_view value, VerifyRequest& verify)
     return {};
 }
 
+std::string SetLengths(std::string_view value, VerifyRequest& verify)
+{
+    const char* problem = "--length takes the number of digits a whole symbol has, even (Interleaved 2 of 5 "
+                          "holds digit pairs), or a list of them, as 6 or 6,8";
+    std::vector<std::size_t> lengths;
+    for (std::size_t from = 0; from <= value.size();) {
+        const std::size_t comma = std::min(value.find(',', from), value.size());
+        const std::optional<double> length = plainNumber(value.substr(from, comma - from));
+        if (!length || *length != std::size_t(*length) || *length < 2 || *length > double(kMaxLength)
+            || std::size_t(*length) % 2 != 0)
+            return problem;
+        lengths.push_back(std::size_t(*length));
+        from = comma + 1;
+    }
+    verify.lengths = std::move(lengths);
+    return {};
+}
+
 std::string CheckVerifyRequest(const Request& request, bool otherCommand)
 {
     const VerifyRequest& verify = request.verify;
     if (verify.image) {
         if (otherCommand || asksForMore(request) || verify.after)
             return "--verify grades the IMAGE as it is: it takes no DATA, --batch, other output or barcode options";
+        if (gradesItf14(request) && !verify.lengths.empty())
+            return "--length goes with --verify --type standard: ITF-14 has 14 digits";
+        if (!gradesItf14(request) && verify.lengths.empty())
+            return "--verify --type "
+                + std::string(request.options.kind == BarcodeKind::Standard ? "standard" : "human")
+                + " needs --length N, the digits a whole symbol has (a list, as 6,8, for several)";
         return {};
     }
+    if (!verify.lengths.empty())
+        return "--length goes with --verify --type standard";
     if (verify.after) {
         if (!request.exportPattern)
             return "--verify-after goes with --export";
@@ -102,4 +135,11 @@ std::string CheckVerifyRequest(const Request& request, bool otherCommand)
     if (verify.tuned)
         return "--aperture, --calibrate, --json and --min-grade go with --verify or --verify-after";
     return {};
+}
+
+SymbolRule VerifyRuleOf(const Request& request)
+{
+    if (gradesItf14(request))
+        return Itf14Rule();
+    return {request.verify.lengths, request.options.checksum, {}};
 }

@@ -43,7 +43,7 @@ set(strivo_layers
   "translations = Qt6::Core"
   # Qt Gui
   "drawing = encoding formats product messages Qt6::Gui GIF::GIF ZLIB::ZLIB Fontconfig::Fontconfig"
-  "verify_image = verify Qt6::Gui"
+  "verify_image = verify Qt6::Gui TIFF::TIFF"
   "platform_gui = Qt6::Gui"
   # Qt Widgets: the desktop's seams and the windows
   "platform = platform_gui Qt6::Widgets Qt6::PrintSupport"

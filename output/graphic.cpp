@@ -285,17 +285,17 @@ void TConvert2::saveAs()
     }
     if (!error.isEmpty())
         m_desktop.showError(error);
-    showGrade(error.isEmpty() && !IsVectorFormat(format) ? path : QString());
+    showGrade(error.isEmpty() && !IsVectorFormat(format) ? path : QString(), request->digits);
 }
 
-void TConvert2::showGrade(const QString& imagePath)
+void TConvert2::showGrade(const QString& imagePath, const QString& digits)
 {
     // The file as written, JPEG's losses included.
     if (imagePath.isEmpty()) {
         QualityGrade->clear();
         return;
     }
-    const ImageGrade grade = GradeImage(QImage(imagePath));
+    const ImageGrade grade = GradeImage(QImage(imagePath), digits.toStdString());
     if (!grade.found) {
         QualityGrade->setText(tr("No Interleaved 2 of 5 symbol found in the saved image."));
         return;

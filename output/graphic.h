@@ -19,6 +19,7 @@ struct ExportRequest {
     QString text;  // the output field
     QString family;  // for the options set now
     int pointSize = 18;
+    QString digits;  // what the bars encode, which the saved image must read
 };
 
 // The export dialog: a resolution and, for ink that spreads, a bar width
@@ -70,7 +71,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void showGrade(const QString& imagePath);  // empty: no image saved
+    void showGrade(const QString& imagePath, const QString& digits = {});  // empty: no image saved
     QLayout* buildResolutions();
     void addPrinterDots(QVBoxLayout* group);
     void saveAs();

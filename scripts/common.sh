@@ -15,6 +15,8 @@ packages=(
   # unoidl-write, which compiles the interface of the Calc functions
   libreoffice-dev
   qt6-image-formats-plugins
+  # large TIFF scans read a strip at a time
+  libtiff-dev
 )
 
 # What only the tests need: real barcode readers, PDF tools, a word processor
@@ -27,6 +29,8 @@ test_packages=(
   weston libxml2-utils w3c-sgml-lib qpdf
   libreoffice-calc python3-uno
   zint
+  # /usr/bin/time -v, which measures the grader's peak memory
+  time
   # the sources of the German locale the tests generate, and the C library's
   # German messages
   locales libc-l10n

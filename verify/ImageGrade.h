@@ -13,11 +13,15 @@
 // and the grade of an image in one call, for the export dialog.
 
 // The red channel, transparent pixels on white paper, and the resolution
-// the image carries (which the grader ignores below 150 dpi).
+// the image carries (which the grader ignores below 150 dpi); a few rows
+// at a time, never a whole copy in 32 bits.
 GreyImage GreyImageOf(const QImage& image);
 
 // A PNG the grader reads itself is read as strivo-encode reads it; any
-// other file through Qt, turned upright as its EXIF orientation says.
+// other file through Qt, turned upright as its EXIF orientation says, its
+// size read from its header first: a large one a strip at a time (JPEG
+// clipped by Qt, TIFF with libtiff, BMP a row at a time), or refused with
+// its size named where it would not fit in bounded memory.
 LoadedImage LoadGreyImage(const std::string& path);
 
 struct ImageGrade {
@@ -27,5 +31,6 @@ struct ImageGrade {
     QString text;  // one line: the grade, or that no symbol was found
 };
 // The grade of the image's symbol through GS1's aperture for its X (or the
-// one given, in thousandths of an inch).
-ImageGrade GradeImage(const QImage& image, int apertureMils = 0);
+// one given, in thousandths of an inch). Given the digits the image was
+// made of, a symbol that reads anything else (a part of it) is not graded.
+ImageGrade GradeImage(const QImage& image, const std::string& digits = {}, int apertureMils = 0);

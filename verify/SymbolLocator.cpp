@@ -232,15 +232,28 @@ SymbolFrame frameOf(const GreyImage& image, const std::vector<const RowHit*>& ro
 
 }  // namespace
 
-std::optional<SymbolFrame> LocateItf(const GreyImage& image)
+std::optional<SymbolFrame> LocateItf(const GreyImage& image,
+    const std::function<bool(const std::string& digits)>& accepts, std::string* refused, std::size_t* refusedRows)
 {
     std::vector<RowHit> hits;
     for (int y = 0; y < image.height; ++y)
         findInRow(image, y, hits);
     const std::vector<std::vector<const RowHit*>> groups = groupRows(hits);
-    const auto most = std::max_element(
-        groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
-    if (most == groups.end() || most->size() < kMinRows)
-        return std::nullopt;
-    return frameOf(image, *most);
+    const std::vector<const RowHit*>* most = nullptr;
+    const std::vector<const RowHit*>* mostRefused = nullptr;
+    for (const std::vector<const RowHit*>& group : groups) {
+        if (group.size() < kMinRows)
+            continue;
+        const bool taken = !accepts || accepts(group.front()->digits);
+        const std::vector<const RowHit*>*& best = taken ? most : mostRefused;
+        if (!best || group.size() > best->size())
+            best = &group;
+    }
+    if (most)
+        return frameOf(image, *most);
+    if (mostRefused && refused)
+        *refused = mostRefused->front()->digits;
+    if (mostRefused && refusedRows)
+        *refusedRows = mostRefused->size();
+    return std::nullopt;
 }

@@ -2,6 +2,8 @@
 
 #include "verify/GreyImage.h"
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -32,5 +34,10 @@ struct SymbolFrame {
     double y(double s, double t) const { return originY + s * uy + t * dy; }
 };
 
-// The symbol read in the most rows; nothing when no row reads one.
-std::optional<SymbolFrame> LocateItf(const GreyImage& image);
+// The symbol accepts takes (all, when it is empty) that is read in the most
+// rows; nothing when no row reads one. Where only symbols it refuses are
+// read, refused gets the digits of the one read in the most rows, and
+// refusedRows their number.
+std::optional<SymbolFrame> LocateItf(const GreyImage& image,
+    const std::function<bool(const std::string& digits)>& accepts = {}, std::string* refused = nullptr,
+    std::size_t* refusedRows = nullptr);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -131,28 +132,110 @@ SymbolGrade gradeAt(const GreyImage& image, const SymbolFrame& frame, const Veri
     return grade;
 }
 
-GreyImage mirrored(const GreyImage& image)
+void mirror(GreyImage& image)
 {
-    GreyImage mirror = image;
     for (int y = 0; y < image.height; ++y) {
-        const auto row = mirror.pixels.begin() + std::ptrdiff_t(y) * image.width;
+        const auto row = image.pixels.begin() + std::ptrdiff_t(y) * image.width;
         std::reverse(row, row + image.width);
     }
-    return mirror;
+}
+
+// The image as it is, then its mirror image (mirror turns it over, a copy
+// or the image itself): upside down, the symbol reads from right to left,
+// and its mirror image reads like any other.
+ItfGrade gradeEitherWay(
+    const GreyImage& image, const VerifyOptions& options, const std::function<const GreyImage&()>& mirrored)
+{
+    ItfGrade result;
+    const auto accepts = [&](const std::string& read) { return options.rule.accepts(read); };
+    std::size_t refusedRows = 0;
+    if (const std::optional<SymbolFrame> frame = LocateItf(image, accepts, &result.refused, &refusedRows)) {
+        result.grade = gradeAt(image, *frame, options);
+        return result;
+    }
+    const GreyImage& other = mirrored();
+    std::string refused;
+    std::size_t rows = 0;
+    if (const std::optional<SymbolFrame> frame = LocateItf(other, accepts, &refused, &rows)) {
+        result.grade = gradeAt(other, *frame, options);
+        result.refused.clear();
+        return result;
+    }
+    if (rows > refusedRows)
+        result.refused = refused;
+    return result;
 }
 
 }  // namespace
 
+bool SymbolRule::accepts(const std::string& read) const
+{
+    if (!digits.empty())
+        return read == digits;
+    if (!lengths.empty() && std::find(lengths.begin(), lengths.end(), read.size()) == lengths.end())
+        return false;
+    return !checkDigit
+        || (read.size() >= 2 && ComputeCheckDigit(std::string_view(read).substr(0, read.size() - 1)) == read.back());
+}
+
+SymbolRule Itf14Rule() { return {{14}, true, {}}; }
+
 std::optional<SymbolGrade> GradeItfSymbol(const GreyImage& image, const VerifyOptions& options)
 {
-    if (const std::optional<SymbolFrame> frame = LocateItf(image))
-        return gradeAt(image, *frame, options);
-    // Upside down, the symbol reads from right to left: its mirror image
-    // reads like any other.
-    const GreyImage mirror = mirrored(image);
-    if (const std::optional<SymbolFrame> frame = LocateItf(mirror))
-        return gradeAt(mirror, *frame, options);
-    return std::nullopt;
+    return GradeItf(image, options).grade;
+}
+
+ItfGrade GradeItf(const GreyImage& image, const VerifyOptions& options)
+{
+    std::optional<GreyImage> copy;
+    return gradeEitherWay(image, options, [&]() -> const GreyImage& {
+        copy = image;
+        mirror(*copy);
+        return *copy;
+    });
+}
+
+ItfGrade GradeItf(GreyImage&& image, const VerifyOptions& options)
+{
+    return gradeEitherWay(image, options, [&]() -> const GreyImage& {
+        mirror(image);
+        return image;
+    });
+}
+
+std::string NotFoundText(const SymbolRule& rule, const std::string& refused, const std::string& what)
+{
+    std::string wanted;
+    if (!rule.digits.empty()) {
+        wanted = "no symbol of " + rule.digits;
+    } else if (rule.lengths == Itf14Rule().lengths && rule.checkDigit) {
+        wanted = "no ITF-14";
+    } else {
+        wanted = "no Interleaved 2 of 5 symbol";
+        for (std::size_t i = 0; i < rule.lengths.size(); ++i) {
+            wanted += i == 0 ? " of " : i + 1 == rule.lengths.size() ? " or " : ", ";
+            wanted += std::to_string(rule.lengths[i]);
+        }
+        if (!rule.lengths.empty())
+            wanted += " digits";
+    }
+    std::string text = wanted + " found in " + what;
+    if (refused.empty())
+        return text;
+    std::size_t longest = rule.digits.size();
+    for (const std::size_t length : rule.lengths)
+        longest = std::max(longest, length);
+    const bool lengthFits = rule.digits.empty()
+        && (rule.lengths.empty()
+            || std::find(rule.lengths.begin(), rule.lengths.end(), refused.size()) != rule.lengths.end());
+    if (lengthFits)
+        return text + " (read " + refused + ": its last digit is no check digit)";
+    if (refused.size() == rule.digits.size())
+        return text + " (read " + refused + " instead)";
+    // Shorter than a whole symbol: the likeliest cause is a part of one, cut
+    // or blanked between two digit pairs.
+    return text + " (read " + std::to_string(refused.size()) + " digits"
+        + (refused.size() < longest ? ": part of a symbol?)" : ")");
 }
 
 std::string GradeNotation(const SymbolGrade& grade)

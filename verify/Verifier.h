@@ -33,9 +33,26 @@ inline constexpr double kLowestScanDpi = 150;
 // ITF-14, so that the aperture keeps its share of X.
 inline constexpr double kAssumedNarrowMillimetres = 0.495;
 
+// What a whole symbol reads. Interleaved 2 of 5 reads a part of a symbol,
+// cut or blanked between two digit pairs, as a symbol of its own (a run of
+// narrow elements passes for a start, a wide bar and two narrow elements for
+// a stop), so a scanner is set to fixed lengths and GS1 fixes ITF-14 at 14
+// digits: a read of another length, or whose check digit does not hold, is
+// taken for a part and not graded.
+struct SymbolRule {
+    std::vector<std::size_t> lengths;  // the digits a whole symbol has; empty: any
+    bool checkDigit = false;  // the last digit is the modulo 10 check of the others
+    std::string digits;  // the very digits, where they are known (an image just written)
+
+    bool accepts(const std::string& read) const;
+};
+// GS1's: 14 digits, the last the check digit.
+SymbolRule Itf14Rule();
+
 struct VerifyOptions {
     int aperture = 0;  // thousandths of an inch; 0 for GS1's by X
     Calibration calibration {};
+    SymbolRule rule {};  // any read, unless set
 };
 
 struct SymbolGrade {
@@ -63,8 +80,23 @@ struct SymbolGrade {
     std::vector<ScanGrade> scans;
 };
 
-// The grade of the symbol read in the most rows; nothing when there is none.
+// The grade of the symbol the rule accepts read in the most rows; nothing
+// when there is none.
 std::optional<SymbolGrade> GradeItfSymbol(const GreyImage& image, const VerifyOptions& options);
+
+// The same, and when there is none, what was read instead.
+struct ItfGrade {
+    std::optional<SymbolGrade> grade;
+    std::string refused;  // the digits of the most read symbol the rule refuses; empty when none was read
+};
+ItfGrade GradeItf(const GreyImage& image, const VerifyOptions& options);
+// The same, free to turn the image over in place rather than copy it: a
+// page scanned at 1200 dpi is 140 MB of grey.
+ItfGrade GradeItf(GreyImage&& image, const VerifyOptions& options);
+
+// Why no symbol was graded in what (a file name): "no ITF-14 found in
+// scan.png (read 4 digits: part of a symbol?)".
+std::string NotFoundText(const SymbolRule& rule, const std::string& refused, const std::string& what);
 
 // "3.5/10/660": the grade, aperture and wavelength.
 std::string GradeNotation(const SymbolGrade& grade);

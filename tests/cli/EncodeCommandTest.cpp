@@ -1,12 +1,14 @@
 #include "cli/EncodeCommand.h"
 #include "cli/EncodeRequest.h"
 #include "cli/ExportJobs.h"
+#include "cli/VerifyCommand.h"
 #include "encoding/BarcodeEncoder.h"
 #include "formats/AtomicFileWriter.h"
 #include "formats/ImageFormat.h"
 
 #include <gtest/gtest.h>
 
+#include "../verify/SyntheticSymbol.h"
 #include "NoFileOverrides.h"
 #include "RunEncodeCommand.h"
 
@@ -199,6 +201,8 @@ const std::string kGradingOptions =
 const std::string kAperture =
     usage("--aperture takes the aperture's diameter in thousandths of an inch, 1 to 50 (GS1: 10 or 20)");
 const std::string kMinGrade = usage("--min-grade takes a grade from 0.0 to 4.0");
+const std::string kLength = usage("--length takes the number of digits a whole symbol has, even (Interleaved 2 of 5 "
+                                  "holds digit pairs), or a list of them, as 6 or 6,8");
 const std::string kCalibrate = usage("--calibrate takes two grey levels (0 to 255) and the reflectance (percent) "
                                      "each stands for, as 20=5.3,235=86.5");
 const Case kVerifyCases[] = {
@@ -210,7 +214,7 @@ const Case kVerifyCases[] = {
     {"verify_with_batch", {"--verify", "x.png", "--batch", "-"}, 2, "", kVerifyAlone},
     {"verify_with_export", {"--verify", "x.png", "--export", "y.png", "12"}, 2, "", kVerifyAlone},
     {"verify_with_family", {"--verify", "x.png", "--family"}, 2, "", kVerifyAlone},
-    {"verify_with_type", {"--verify", "x.png", "--type", "itf14"}, 2, "", kVerifyAlone},
+    {"verify_with_bearer", {"--verify", "x.png", "--bearer"}, 2, "", kVerifyAlone},
     {"verify_with_dpi", {"--verify", "x.png", "--dpi", "600"}, 2, "", kVerifyAlone},
     {"verify_and_verify_after", {"--verify", "x.png", "--verify-after"}, 2, "", kVerifyAlone},
     {"json_without_verify", {"--json", "12"}, 2, "", kGradingOptions},
@@ -226,6 +230,24 @@ const Case kVerifyCases[] = {
     {"calibrate_grey_past_255", {"--verify", "x.png", "--calibrate", "300=5,20=80"}, 2, "", kCalibrate},
     {"calibrate_past_100", {"--verify", "x.png", "--calibrate", "20=5,200=180"}, 2, "", kCalibrate},
     {"verify_after_without_export", {"--verify-after", "12"}, 2, "", usage("--verify-after goes with --export")},
+    {"length_with_itf14", {"--verify", "x.png", "--length", "14"}, 2, "",
+        usage("--length goes with --verify --type standard: ITF-14 has 14 digits")},
+    {"length_with_type_itf14", {"--verify", "x.png", "--type", "itf14", "--length", "6"}, 2, "",
+        usage("--length goes with --verify --type standard: ITF-14 has 14 digits")},
+    {"standard_without_length", {"--verify", "x.png", "--type", "standard"}, 2, "",
+        usage(
+            "--verify --type standard needs --length N, the digits a whole symbol has (a list, as 6,8, for several)")},
+    {"human_without_length", {"--verify", "x.png", "--type", "human"}, 2, "",
+        usage("--verify --type human needs --length N, the digits a whole symbol has (a list, as 6,8, for several)")},
+    {"length_odd", {"--verify", "x.png", "--type", "standard", "--length", "7"}, 2, "", kLength},
+    {"length_odd_in_list", {"--verify", "x.png", "--type", "standard", "--length", "6,9"}, 2, "", kLength},
+    {"length_zero", {"--verify", "x.png", "--type", "standard", "--length", "0"}, 2, "", kLength},
+    {"length_empty_in_list", {"--verify", "x.png", "--type", "standard", "--length", "6,"}, 2, "", kLength},
+    {"length_not_a_number", {"--verify", "x.png", "--type", "standard", "--length", "six"}, 2, "", kLength},
+    {"length_past_100", {"--verify", "x.png", "--type", "standard", "--length", "102"}, 2, "", kLength},
+    {"length_without_verify", {"--length", "6", "123456"}, 2, "", usage("--length goes with --verify --type standard")},
+    {"length_with_verify_after", {"--export", "x.png", "--verify-after", "--length", "6", "123456"}, 2, "",
+        usage("--length goes with --verify --type standard")},
     {"verify_after_vectors", {"--export", "x.svg", "--verify-after", "12"}, 2, "",
         usage("--verify-after grades images (.bmp, .gif, .jpg or .png), not vector files")},
     {"verify_after_standard_output", {"--export", "-", "--verify-after", "12"}, 2, "",
@@ -251,6 +273,57 @@ TEST(ParseEncodeRequest, VerifyOptions)
     EXPECT_TRUE(verify.json);
     EXPECT_DOUBLE_EQ(verify.options.calibration.percentOf(20), 5.3);
     EXPECT_DOUBLE_EQ(verify.options.calibration.percentOf(235), 86.5);
+}
+
+// What --verify takes for a whole symbol: GS1's ITF-14 unless --type
+// standard (or human, the same symbol) gives the lengths a scanner is set to.
+struct RuleCase {
+    const char* name;
+    std::vector<const char*> options;  // after --verify scan.png
+    std::vector<std::size_t> lengths;
+    bool checkDigit;
+};
+
+class VerifyRule : public testing::TestWithParam<RuleCase> { };
+
+TEST_P(VerifyRule, FromTheOptions)
+{
+    std::vector<const char*> argv = {"strivo-encode", "--verify", "scan.png"};
+    argv.insert(argv.end(), GetParam().options.begin(), GetParam().options.end());
+    std::FILE* sink = std::tmpfile();
+    const ParsedRequest parsed = ParseEncodeRequest(int(argv.size()), argv.data(), sink, sink);
+    std::fclose(sink);
+    ASSERT_TRUE(parsed.request);
+    const SymbolRule rule = VerifyRuleOf(*parsed.request);
+    EXPECT_EQ(rule.lengths, GetParam().lengths);
+    EXPECT_EQ(rule.checkDigit, GetParam().checkDigit);
+    EXPECT_EQ(rule.digits, "");
+}
+
+const RuleCase kRuleCases[] = {
+    {"default_itf14", {}, {14}, true},
+    {"type_itf14", {"--type", "itf14"}, {14}, true},
+    {"standard_one_length", {"--type", "standard", "--length", "6"}, {6}, false},
+    {"standard_lengths", {"--type", "standard", "--length=6,8"}, {6, 8}, false},
+    {"human_with_checksum", {"--type", "human", "--checksum", "--length", "10"}, {10}, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, VerifyRule, testing::ValuesIn(kRuleCases), [](const auto& info) { return std::string(info.param.name); });
+
+// --verify-after knows the digits it wrote: a file that reads others is
+// not graded, whatever its length.
+TEST(VerifyAfter, ChecksTheDigitsWritten)
+{
+    const Request request;
+    const GradedFile right = GradeWrittenFile(request, "a.png", "12345670", {DrawSynthetic({}), ""});
+    EXPECT_EQ(right.error, "");
+    EXPECT_FALSE(right.shortfall);
+    EXPECT_EQ(right.line.substr(0, 22), "a.png: 4.0/10/660 (A) ");
+    const GradedFile wrong = GradeWrittenFile(request, "a.png", "12345678", {DrawSynthetic({}), ""});
+    EXPECT_TRUE(wrong.shortfall);
+    EXPECT_EQ(wrong.line, "");
+    EXPECT_EQ(wrong.error, "no symbol of 12345678 found in a.png (read 12345670 instead)");
 }
 
 // Images other than PNG files go to strivo-render with the whole command line.

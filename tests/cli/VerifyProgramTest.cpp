@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -73,13 +74,14 @@ struct Kind {
     std::vector<std::string> options;
     const char* data;
     const char* digits;
+    std::vector<std::string> verify;  // what --verify is told of the symbol
 };
 
 const Kind kKinds[] = {
-    {"standard", {"--checksum"}, "6035917", "60359179"},
-    {"human_readable", {"--type", "human"}, "8842017365", "8842017365"},
-    {"bearer", {"--bearer", "--height", "c"}, "30719442", "30719442"},
-    {"itf14_box", {"--type", "itf14", "--bearer"}, "0761234500017", "07612345000176"},
+    {"standard", {"--checksum"}, "6035917", "60359179", {"--type", "standard", "--length", "8", "--checksum"}},
+    {"human_readable", {"--type", "human"}, "8842017365", "8842017365", {"--type", "human", "--length", "6,10"}},
+    {"bearer", {"--bearer", "--height", "c"}, "30719442", "30719442", {"--type", "standard", "--length", "8"}},
+    {"itf14_box", {"--type", "itf14", "--bearer"}, "0761234500017", "07612345000176", {}},
 };
 
 struct Export {
@@ -109,7 +111,9 @@ TEST_P(Exports, GradeA)
     std::vector<std::string> args = e.kind.options;
     args.insert(args.end(), {"--dpi", std::to_string(e.dpi), "--export", image, e.kind.data});
     ASSERT_EQ(encode(args, folder).status, 0);
-    const Result graded = encode({"--verify", image, "--json"}, folder);
+    std::vector<std::string> verify = {"--verify", image, "--json"};
+    verify.insert(verify.end(), e.kind.verify.begin(), e.kind.verify.end());
+    const Result graded = encode(verify, folder);
     EXPECT_EQ(graded.status, 0) << graded.err;
     EXPECT_NE(graded.out.find("\"data\":\"" + std::string(e.kind.digits) + "\""), std::string::npos) << graded.out;
     EXPECT_NE(graded.out.find("\"letter\":\"A\""), std::string::npos) << graded.out;
@@ -170,8 +174,8 @@ bool code128(const std::string& path)
 }
 
 const NoGrade kNoGrades[] = {
-    {"blank_png", blankImage, "no Interleaved 2 of 5 symbol found in "},
-    {"code128_png", code128, "no Interleaved 2 of 5 symbol found in "},
+    {"blank_png", blankImage, "no ITF-14 found in "},
+    {"code128_png", code128, "no ITF-14 found in "},
     {"text_named_png", textFile, "cannot read "},
     {"text_named_jpg", textFile, "cannot read "},
     {"missing", [](const std::string&) { return true; }, "cannot read "},
@@ -249,6 +253,102 @@ TEST(VerifyAfter, GradesEveryFileOfABatch)
         << thin.err;
 }
 
+// Interleaved 2 of 5 reads a part of a symbol, cut or blanked between two
+// digit pairs, as a symbol of its own; --verify takes a read of another
+// length, or whose check digit does not hold, for a part and grades nothing.
+// The ITF-14 14006381333938 exported at 600 dpi is 1950 pixels wide, its
+// start at 212 and X = 12 pixels: 4X of start, seven pairs of 16X, then the
+// stop. The parts below were worked out on that layout.
+struct Part {
+    const char* name;
+    std::vector<std::string> made;  // the export's options and DATA
+    std::function<QImage(const QImage&)> cut;
+    std::vector<std::string> verify;  // --verify's options
+    std::string error;  // after "strivo-encode: ", %s the file
+    bool wholeGrades;  // the export itself grades A with the same options
+};
+
+// The image's columns from left to right (shares of its width) kept, with
+// a white margin of 200 pixels either side, as the part of a scan.
+std::function<QImage(const QImage&)> keep(double left, double right)
+{
+    return [left, right](const QImage& image) {
+        const int from = int(left * image.width());
+        const int to = int(right * image.width());
+        QImage part(to - from + 400, image.height(), QImage::Format_RGB32);
+        part.fill(Qt::white);
+        QPainter painter(&part);
+        painter.drawImage(200, 0, image, from, 0, to - from, image.height());
+        return part;
+    };
+}
+
+// A white band across the bars, from left to right (shares of the width).
+std::function<QImage(const QImage&)> band(double left, double right)
+{
+    return [left, right](const QImage& image) {
+        QImage banded = image.convertToFormat(QImage::Format_RGB32);
+        QPainter painter(&banded);
+        const int from = int(left * image.width());
+        painter.fillRect(from, 0, int(right * image.width()) - from, image.height(), Qt::white);
+        return banded;
+    };
+}
+
+QImage whole(const QImage& image) { return image; }
+
+const std::vector<std::string> kItf14 = {"--type", "itf14", "1400638133393"};
+
+const Part kParts[] = {
+    // From 1170 (79.8X, inside the fifth pair) on: pairs 6 and 7, 3938.
+    {"right_40_percent", kItf14, keep(0.6, 1), {}, "no ITF-14 found in %s (read 4 digits: part of a symbol?)", true},
+    // Up to 1267 (88.0X, inside the sixth pair): pairs 1 to 5, 1400638133.
+    {"left_65_percent", kItf14, keep(0, 0.65), {}, "no ITF-14 found in %s (read 10 digits: part of a symbol?)", true},
+    // Blank from 731 to 789 (43.3X to 48.1X), inside the third pair: pairs 4 to 7 are left, 81333938.
+    {"band_across", kItf14, band(0.375, 0.405), {}, "no ITF-14 found in %s (read 8 digits: part of a symbol?)", true},
+    // 14 digits whose last is not the others' check digit (8).
+    {"wrong_check_digit", {"--type", "standard", "14006381333939"}, whole, {},
+        "no ITF-14 found in %s (read 14006381333939: its last digit is no check digit)", false},
+    {"standard_part", {"--type", "standard", "14006381333938"}, keep(0.6, 1), {"--type", "standard", "--length", "14"},
+        "no Interleaved 2 of 5 symbol of 14 digits found in %s (read 4 digits: part of a symbol?)", true},
+    {"standard_longer", {"--type", "standard", "8842017365"}, whole, {"--type", "standard", "--length", "6,8"},
+        "no Interleaved 2 of 5 symbol of 6 or 8 digits found in %s (read 10 digits)", false},
+    {"standard_check_digit", {"--type", "standard", "8842017365"}, whole,
+        {"--type", "standard", "--length", "10", "--checksum"},
+        "no Interleaved 2 of 5 symbol of 10 digits found in %s (read 8842017365: its last digit is no check digit)",
+        false},
+};
+
+class PartialRead : public testing::TestWithParam<Part> { };
+
+TEST_P(PartialRead, IsNotGraded)
+{
+    QTemporaryDir folder;
+    const std::string made = folder.filePath("made.png").toStdString();
+    const std::string image = folder.filePath("part.png").toStdString();
+    std::vector<std::string> args = {"--export", made};
+    args.insert(args.end(), GetParam().made.begin(), GetParam().made.end());
+    ASSERT_EQ(encode(args, folder).status, 0);
+    ASSERT_TRUE(GetParam().cut(QImage(QString::fromStdString(made))).save(QString::fromStdString(image)));
+    std::vector<std::string> verify = {"--verify", image};
+    verify.insert(verify.end(), GetParam().verify.begin(), GetParam().verify.end());
+    const Result graded = encode(verify, folder);
+    EXPECT_EQ(graded.status, 1);
+    EXPECT_EQ(graded.out, "");
+    std::string error = GetParam().error;
+    error.replace(error.find("%s"), 2, image);
+    EXPECT_EQ(graded.err, "strivo-encode: " + error + "\n");
+    if (!GetParam().wholeGrades)
+        return;
+    verify[1] = made;
+    const Result whole = encode(verify, folder);
+    EXPECT_EQ(whole.status, 0) << whole.err;
+    EXPECT_NE(whole.out.find("Grade      4.0/10/660 (A)\n"), std::string::npos) << whole.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, PartialRead, testing::ValuesIn(kParts),
+    [](const testing::TestParamInfo<Part>& info) { return std::string(info.param.name); });
+
 // strivo-encode grades a PNG without starting strivo-render (and Qt); any
 // other image needs it.
 TEST(VerifyPng, NeedsNoRenderer)
@@ -260,8 +360,8 @@ TEST(VerifyPng, NeedsNoRenderer)
     ASSERT_EQ(encode({"--export", jpeg, "12345670"}, folder).status, 0);
     const std::string alone = folder.filePath("strivo-encode").toStdString();
     fs::copy_file(STRIVO_ENCODE, alone);
-    EXPECT_EQ(run(alone, {"--verify", png}, folder).status, 0);
-    const Result other = run(alone, {"--verify", jpeg}, folder);
+    EXPECT_EQ(run(alone, {"--verify", png, "--type", "standard", "--length", "8"}, folder).status, 0);
+    const Result other = run(alone, {"--verify", jpeg, "--type", "standard", "--length", "8"}, folder);
     EXPECT_EQ(other.status, 1);
     EXPECT_NE(other.err.find("cannot start"), std::string::npos) << other.err;
 }

@@ -1,10 +1,13 @@
 #include "SyntheticSymbol.h"
 
+#include "verify/BmpFile.h"
 #include "verify/ImageGrade.h"
 #include "verify/PngFile.h"
+#include "verify/TiffFile.h"
 
 #include <QDir>
 #include <QImage>
+#include <QImageWriter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -87,8 +90,9 @@ TEST_P(PngFiles, ReadAsQtReadsThem)
 INSTANTIATE_TEST_SUITE_P(Qt, PngFiles, testing::ValuesIn(kVariants),
     [](const testing::TestParamInfo<Variant>& info) { return std::string(info.param.name); });
 
-// Grey of 2 and 4 bits and interlaced files, as ImageMagick writes them; the
-// interlaced one is left to Qt.
+// Grey of 2 and 4 bits, interlaced files and a transparent colour key, as
+// ImageMagick writes them (its 40 the bars' grey: keyed out, they lie on
+// white paper).
 TEST(PngFiles, OtherDepthsAndInterlacing)
 {
     if (QStandardPaths::findExecutable("convert").isEmpty())
@@ -100,19 +104,107 @@ TEST(PngFiles, OtherDepthsAndInterlacing)
         {"grey2.png", {"-depth", "2", "-type", "Grayscale"}},
         {"grey4.png", {"-depth", "4", "-type", "Grayscale"}},
         {"interlaced.png", {"-interlace", "PNG"}},
+        {"interlaced_grey2.png", {"-interlace", "PNG", "-depth", "2", "-type", "Grayscale"}},
+        {"interlaced_rgb16.png", {"-interlace", "PNG", "-depth", "16", "-type", "TrueColor"}},
+        {"grey_key.png", {"-type", "Grayscale", "-transparent", "rgb(40,40,40)", "-define", "png:color-type=0"}},
+        {"rgb_key.png", {"-type", "TrueColor", "-transparent", "rgb(40,40,40)", "-define", "png:color-type=2"}},
     };
     for (const auto& [name, options] : kinds) {
         const QString path = folder.filePath(name);
         ASSERT_EQ(QProcess::execute("convert", QStringList {source} + options + QStringList {path}), 0);
         const LoadedImage plain = LoadPngFile(path.toStdString());
-        if (QString(name) == "interlaced.png") {
-            EXPECT_FALSE(plain.image);
-            EXPECT_TRUE(LoadGreyImage(path.toStdString()).image);
-            continue;
-        }
         ASSERT_TRUE(plain.image) << name;
-        EXPECT_TRUE(plain.image->pixels == GreyImageOf(QImage(path)).pixels) << name;
+        const GreyImage viaQt = GreyImageOf(QImage(path));
+        EXPECT_TRUE(plain.image->pixels == viaQt.pixels) << name;
+        if (QString(name).contains("key")) {
+            EXPECT_EQ(*std::min_element(viaQt.pixels.begin(), viaQt.pixels.end()), 90) << name;
+        }
     }
+}
+
+// A large TIFF (a scanner's page) is read with libtiff a strip, tile or row
+// at a time: the same grey as Qt's reader gives for the whole image. A
+// strip limit of one byte forces the row by row reading.
+struct TiffKind {
+    const char* name;
+    QStringList options;  // ImageMagick's
+    std::size_t stripBytes;
+};
+
+const TiffKind kTiffKinds[] = {
+    {"strips_lzw", {"-compress", "lzw", "-type", "TrueColor"}, 1 << 20},
+    {"tiles", {"-define", "tiff:tile-geometry=64x64", "-type", "TrueColor"}, 1 << 20},
+    {"rows_grey", {"-compress", "lzw", "-type", "Grayscale"}, 1},
+    {"rows_grey_min_is_white", {"-type", "Grayscale", "-define", "tiff:photometric=min-is-white"}, 1},
+    {"rows_rgb16", {"-compress", "zip", "-depth", "16", "-type", "TrueColor"}, 1},
+    {"rows_rgba_opaque", {"-type", "TrueColorAlpha"}, 1},
+};
+
+class LargeTiff : public testing::TestWithParam<TiffKind> { };
+
+TEST_P(LargeTiff, ReadsAsQtReadsIt)
+{
+    if (QStandardPaths::findExecutable("convert").isEmpty())
+        GTEST_SKIP() << "ImageMagick's convert is not installed";
+    QTemporaryDir folder;
+    const QString source = folder.filePath("source.png");
+    ASSERT_TRUE(sample().save(source));
+    const QString path = folder.filePath("scan.tif");
+    ASSERT_EQ(QProcess::execute("convert", QStringList {source} + GetParam().options + QStringList {path}), 0);
+    const std::optional<GreyImage> tiff = ReadLargeTiff(path.toStdString(), GetParam().stripBytes);
+    ASSERT_TRUE(tiff);
+    const GreyImage viaQt = GreyImageOf(QImage(path));
+    EXPECT_EQ(tiff->width, viaQt.width);
+    EXPECT_EQ(tiff->height, viaQt.height);
+    EXPECT_NEAR(tiff->dpi, 500, 0.1);
+    EXPECT_TRUE(tiff->pixels == viaQt.pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(ImageMagick, LargeTiff, testing::ValuesIn(kTiffKinds),
+    [](const testing::TestParamInfo<TiffKind>& info) { return std::string(info.param.name); });
+
+// A large BMP is read a row at a time: the same grey as Qt's reader gives.
+const std::pair<const char*, QStringList> kBmpKinds[] = {
+    {"rgb24", {"-type", "TrueColor", "BMP3:"}},
+    {"rgba32_bit_fields", {"-type", "TrueColorAlpha", "BMP:"}},
+    {"palette8", {"-type", "Palette", "BMP3:"}},
+    {"bilevel1", {"-type", "Bilevel", "BMP3:"}},
+};
+
+TEST(LargeBmp, ReadsAsQtReadsIt)
+{
+    if (QStandardPaths::findExecutable("convert").isEmpty())
+        GTEST_SKIP() << "ImageMagick's convert is not installed";
+    QTemporaryDir folder;
+    const QString source = folder.filePath("source.png");
+    ASSERT_TRUE(sample().save(source));
+    for (const auto& [name, options] : kBmpKinds) {
+        const QString path = folder.filePath(QString(name) + ".bmp");
+        QStringList arguments = {source};
+        arguments += options.mid(0, options.size() - 1);
+        arguments += options.last() + path;
+        ASSERT_EQ(QProcess::execute("convert", arguments), 0) << name;
+        const std::optional<GreyImage> bmp = ReadLargeBmp(path.toStdString());
+        ASSERT_TRUE(bmp) << name;
+        const GreyImage viaQt = GreyImageOf(QImage(path));
+        EXPECT_EQ(bmp->width, viaQt.width) << name;
+        EXPECT_EQ(bmp->height, viaQt.height) << name;
+        EXPECT_NEAR(bmp->dpi, 500, 0.1) << name;
+        EXPECT_TRUE(bmp->pixels == viaQt.pixels) << name;
+    }
+}
+
+// A small progressive JPEG is still read whole, as Qt reads it.
+TEST(LoadGreyImage, ReadsASmallProgressiveJpeg)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("scan.jpg");
+    QImageWriter writer(path);
+    writer.setProgressiveScanWrite(true);
+    ASSERT_TRUE(writer.write(sample()));
+    const LoadedImage loaded = LoadGreyImage(path.toStdString());
+    ASSERT_TRUE(loaded.image) << loaded.error;
+    EXPECT_TRUE(loaded.image->pixels == GreyImageOf(QImage(path)).pixels);
 }
 
 TEST(LoadGreyImage, SaysWhyAFileCannotBeRead)
@@ -149,6 +241,17 @@ TEST(GradeImage, GivesTheGradeAndALine)
     const ImageGrade none = GradeImage(blank);
     EXPECT_FALSE(none.found);
     EXPECT_EQ(none.text, "No Interleaved 2 of 5 symbol found in the image");
+}
+
+// The export dialog knows the digits it saved: an image that reads other
+// digits is not graded.
+TEST(GradeImage, OnlyTheDigitsSaved)
+{
+    const QImage image = qImageOf(DrawSynthetic({}));
+    EXPECT_TRUE(GradeImage(image, "12345670").found);
+    const ImageGrade other = GradeImage(image, "12345678");
+    EXPECT_FALSE(other.found);
+    EXPECT_EQ(other.text, "No Interleaved 2 of 5 symbol found in the image");
 }
 
 }  // namespace

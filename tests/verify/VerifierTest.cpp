@@ -151,4 +151,76 @@ INSTANTIATE_TEST_SUITE_P(Synthetic, Grades, testing::ValuesIn(kCases), [](const 
     return name;
 });
 
+// A read the rule refuses is not graded: a scanner set to fixed lengths
+// passes over a part of a symbol, and an image just written must read the
+// digits it was made of. 12345670: 3 x (1 + 3 + 5 + 7) + (2 + 4 + 6) = 60,
+// so its 0 is the check digit of the rest.
+struct RuleCase {
+    const char* name;
+    Synthetic symbol;
+    SymbolRule rule;
+    bool graded;
+    std::string refused;
+};
+
+const RuleCase kRuleCases[] = {
+    {"any", {}, {}, true, ""},
+    {"itf14_refuses_8_digits", {}, Itf14Rule(), false, "12345670"},
+    {"itf14_refuses_it_upside_down", {.degrees = 180}, Itf14Rule(), false, "12345670"},
+    {"one_of_the_lengths", {}, {{6, 8}, false, ""}, true, ""},
+    {"not_one_of_the_lengths", {}, {{6, 10}, false, ""}, false, "12345670"},
+    {"check_digit_holds", {}, {{8}, true, ""}, true, ""},
+    {"check_digit_does_not_hold", {.digits = "12345678"}, {{8}, true, ""}, false, "12345678"},
+    {"the_digits_written", {}, {{}, false, "12345670"}, true, ""},
+    {"other_digits_than_written", {}, {{}, false, "12345678"}, false, "12345670"},
+    {"nothing_read", {.bar = 255}, Itf14Rule(), false, ""},
+};
+
+class Rules : public testing::TestWithParam<RuleCase> { };
+
+TEST_P(Rules, GradeOnlyWhatTheyAccept)
+{
+    const RuleCase& c = GetParam();
+    VerifyOptions options;
+    options.rule = c.rule;
+    const ItfGrade graded = GradeItf(DrawSynthetic(c.symbol), options);
+    EXPECT_EQ(graded.grade.has_value(), c.graded);
+    EXPECT_EQ(graded.refused, c.refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Synthetic, Rules, testing::ValuesIn(kRuleCases),
+    [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
+
+struct TextCase {
+    const char* name;
+    SymbolRule rule;
+    std::string refused;
+    std::string text;
+};
+
+const TextCase kTextCases[] = {
+    {"itf14_nothing", Itf14Rule(), "", "no ITF-14 found in a.png"},
+    {"itf14_part", Itf14Rule(), "3938", "no ITF-14 found in a.png (read 4 digits: part of a symbol?)"},
+    {"itf14_check_digit", Itf14Rule(), "14006381333939",
+        "no ITF-14 found in a.png (read 14006381333939: its last digit is no check digit)"},
+    {"itf14_longer", Itf14Rule(), "1400638133393800", "no ITF-14 found in a.png (read 16 digits)"},
+    {"one_length", {{6}, false, ""}, "12",
+        "no Interleaved 2 of 5 symbol of 6 digits found in a.png (read 2 digits: part of a symbol?)"},
+    {"three_lengths", {{6, 8, 10}, false, ""}, "", "no Interleaved 2 of 5 symbol of 6, 8 or 10 digits found in a.png"},
+    {"written_part", {{}, false, "14006381333938"}, "3938",
+        "no symbol of 14006381333938 found in a.png (read 4 digits: part of a symbol?)"},
+    {"written_other", {{}, false, "14006381333938"}, "14006381333921",
+        "no symbol of 14006381333938 found in a.png (read 14006381333921 instead)"},
+};
+
+class NotFound : public testing::TestWithParam<TextCase> { };
+
+TEST_P(NotFound, SaysWhatWasReadInstead)
+{
+    EXPECT_EQ(NotFoundText(GetParam().rule, GetParam().refused, "a.png"), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, NotFound, testing::ValuesIn(kTextCases),
+    [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
