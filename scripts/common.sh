@@ -34,6 +34,9 @@ test_packages=(
   # the sources of the German locale the tests generate, and the C library's
   # German messages
   locales libc-l10n
+  # LibreOffice's German, without which an office asked for German stays
+  # English: the Calc functions' German descriptions are read back under it
+  libreoffice-l10n-de
 )
 
 install_missing() {

@@ -15,6 +15,11 @@ another error (#VALUE!) and fails. The example sheet with wrong GTINs,
 converted to PDF by soffice --convert-to, must hold no text in a barcode
 font for them.
 
+The Function Wizard's descriptions are read back through the office's
+FunctionDescriptions: GTIN14's indicator is required, and under a German
+office (a profile whose chosen language is German) the descriptions and the
+arguments' names are German while the functions keep their English names.
+
 The extension as installed, unpacked beside the library in a scratch
 prefix, is then started as the system's own, with another library first on
 PATH and the loader's path; and a build's add-in whose library lies in a
@@ -43,6 +48,9 @@ IDENTIFIER = "example.strivo.calc"
 # and what any other exception out of an add-in gives (#VALUE!).
 ILLEGAL_ARGUMENT = 502
 NO_VALUE = 519
+# Calc's own, before it calls an add-in: a required argument left out
+# (Err:504), a text where a number must go (#VALUE!, as NO_VALUE).
+PARAMETER_LIST = 504
 WORK = tempfile.mkdtemp(prefix="strivo-calc-")
 PROFILE = os.path.join(WORK, "profile")
 
@@ -75,12 +83,28 @@ def boolean(flag):
     return "TRUE()" if flag else "FALSE()"
 
 
-def add_extension():
+def choose_language(profile, locale):
+    """A new profile whose office speaks locale, as if chosen under Tools >
+    Options > Language Settings: that choice comes before the environment's
+    language. ooLocale would not do, the office rewrites it from these at
+    every start; and without its language pack the office stays English."""
+    user = os.path.join(profile, "user")
+    os.makedirs(user)
+    with open(os.path.join(user, "registrymodifications.xcu"), "w", encoding="utf-8") as out:
+        out.write('<?xml version="1.0" encoding="UTF-8"?>\n'
+                  '<oor:items xmlns:oor="http://openoffice.org/2001/registry" '
+                  'xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">\n'
+                  '<item oor:path="/org.openoffice.Office.Linguistic/General">'
+                  '<prop oor:name="UILocale" oor:op="fuse"><value>%s</value></prop></item>\n'
+                  '</oor:items>\n' % locale)
+
+
+def add_extension(profile=PROFILE):
     if os.geteuid() != 0:
-        subprocess.run(["unopkg", "add", "--suppress-license", "-env:UserInstallation=file://" + PROFILE, OXT],
+        subprocess.run(["unopkg", "add", "--suppress-license", "-env:UserInstallation=file://" + profile, OXT],
                        check=True, capture_output=True)
     else:
-        with strivo_office.Office(PROFILE) as office:
+        with strivo_office.Office(profile) as office:
             office.add_extension(OXT)
 
 
@@ -118,6 +142,18 @@ def loaded_libraries(office):
     return found
 
 
+def function_descriptions(office):
+    """What the Function Wizard lists, by function name: each a dict of the
+    description's properties (Name, Description, Category, Arguments...)."""
+    service = "com.sun.star.sheet.FunctionDescriptions"
+    listed = office.context.ServiceManager.createInstanceWithContext(service, office.context)
+    functions = {}
+    for index in range(listed.Count):
+        function = {p.Name: p.Value for p in listed.getByIndex(index)}
+        functions[function["Name"]] = function
+    return functions
+
+
 class Sheet:
     """A sheet of a hidden spreadsheet: codes in column A, formulas in B.
     A new sheet by that name, or the document's first."""
@@ -151,6 +187,8 @@ class CalcFunctions(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         install_fonts()
+        # English whatever the environment's language, for the texts below.
+        choose_language(PROFILE, "en-US")
         add_extension()
         cls.office = strivo_office.Office(PROFILE).__enter__()
         cls.document = cls.office.new_spreadsheet()
@@ -161,12 +199,15 @@ class CalcFunctions(unittest.TestCase):
         cls.office.__exit__(None, None, None)
 
     def check_rows(self, sheet, expectations):
-        """expectations: per row, a name and the text the cell must show, or
-        None for the error of a refused argument (not that of a crash)."""
+        """expectations: per row, a name and the text the cell must show,
+        None for the error of a refused argument (not that of a crash), or
+        the number of another error of Calc's own."""
         for (name, expected), (error, text) in zip(expectations, sheet.results()):
             with self.subTest(name):
                 if expected is None:
                     self.assertEqual(error, ILLEGAL_ARGUMENT, "Err:502, not %r" % text)
+                elif isinstance(expected, int):
+                    self.assertEqual(error, expected, text)
                 else:
                     self.assertEqual((error, text), (0, expected))
 
@@ -257,13 +298,39 @@ class CalcFunctions(unittest.TestCase):
             ('=STRIVO($A;;"TRUE")', "123"), ('=STRIVO($A;;;"yes")', "12"), ("=STRIVO(A1:A2)", None),
             ('=STRIVOFONT("x")', None), ('=STRIVOFONT(;"a")', None), ('=STRIVOFONT(;"g")', None),
             ('=STRIVOFONT(;"dd")', None), ("=STRIVOFONT(;4)", None), ('=STRIVOFONT(;;"no")', None),
-            ("=GTIN14($A)", "4006381333931"), ("=GTIN14($A;0)", "4006381333931"), ("=GTIN14($A;10)", "4006381333931"),
+            ("=GTIN14($A;0)", "4006381333931"), ("=GTIN14($A;10)", "4006381333931"),
             ("=GTIN14($A;1.5)", "4006381333931"), ('=GTIN14($A;"12")', "4006381333931"),
-            ('=GTIN14($A;"a")', "4006381333931"), ('=STRIVOERROR($A;"code39")', "12"),
+            ("=GTIN14($A;)", "4006381333931"), ('=STRIVOERROR($A;"code39")', "12"),
         ]
         for formula, code in rows:
             sheet.add(formula, code)
         self.check_rows(sheet, [("%s with %r" % row, None) for row in rows])
+
+    def test_gtin14_indicator_is_a_required_number(self):
+        """The indicator is a number that must be given. Calc itself refuses
+        it left out or not a number, before the add-in is called; a text of
+        a number is read as that number, and whatever is no whole number
+        from 1 to 9 is the add-in's Err:502. The digits are worked by hand:
+        3 + 400638133393 weighs 3 x (3+0+6+8+3+3+3) + (4+0+3+1+3+9) = 98, so
+        its check digit is 2; with 4, 101 gives 9; with 9, 116 gives 4."""
+        gtin = "4006381333931"
+        rows = [
+            ("number", None, '=GTIN14("%s";3)' % gtin, "34006381333932"),
+            ("number_cell", 4, '=GTIN14("%s";$A)' % gtin, "44006381333939"),
+            ("text_of_a_digit", None, '=GTIN14("%s";"3")' % gtin, "34006381333932"),
+            ("text_cell_of_a_digit", "9", '=GTIN14("%s";$A)' % gtin, "94006381333934"),
+            ("left_out", None, '=GTIN14("%s")' % gtin, PARAMETER_LIST),
+            ("text", None, '=GTIN14("%s";"a")' % gtin, NO_VALUE),
+            ("text_cell", "a", '=GTIN14("%s";$A)' % gtin, NO_VALUE),
+            ("empty_argument", None, '=GTIN14("%s";)' % gtin, None),
+            ("empty_cell", None, '=GTIN14("%s";$A)' % gtin, None),
+            ("fraction_cell", 2.5, '=GTIN14("%s";$A)' % gtin, None),
+            ("negative", None, '=GTIN14("%s";-1)' % gtin, None),
+        ]
+        sheet = Sheet(self.document, "indicator")
+        for _, value, formula, _ in rows:
+            sheet.add(formula, value)
+        self.check_rows(sheet, [(name, expected) for name, _, _, expected in rows])
 
     def test_hostile_cells_are_refused_with_their_reason(self):
         """Each row: the cell's content (text, a number or None for an empty
@@ -390,23 +457,31 @@ class CalcFunctions(unittest.TestCase):
 
 
     def test_function_wizard_describes_every_argument(self):
-        service = "com.sun.star.sheet.FunctionDescriptions"
-        listed = self.office.context.ServiceManager.createInstanceWithContext(service, self.office.context)
-        functions = {}
-        for index in range(listed.Count):
-            function = {p.Name: p.Value for p in listed.getByIndex(index)}
-            functions[function["Name"]] = function
+        """Each argument by name, and whether the wizard shows it optional.
+        Calc shows every argument of type any as optional, the codes too,
+        which take text or a number: their descriptions say they are
+        required. GTIN14's indicator, a number, is required outright."""
+        functions = function_descriptions(self.office)
         add_in = strivo_office.uno.getConstantByName("com.sun.star.sheet.FunctionCategory.ADDIN")
-        for name, arguments in (("STRIVO", ["Code", "Kind", "Checksum", "Bearer"]),
-                                ("STRIVOFONT", ["Kind", "Height", "Bearer"]), ("GTIN14", ["GTIN", "Indicator"]),
-                                ("STRIVOERROR", ["Code", "Kind", "Checksum", "Indicator"])):
+        optional, required, in_words = "optional", "required", "required, said in words"
+        for name, arguments in (("STRIVO", [("Code", in_words), ("Kind", optional), ("Checksum", optional),
+                                            ("Bearer", optional)]),
+                                ("STRIVOFONT", [("Kind", optional), ("Height", optional), ("Bearer", optional)]),
+                                ("GTIN14", [("GTIN", in_words), ("Indicator", required)]),
+                                ("STRIVOERROR", [("Code", in_words), ("Kind", optional), ("Checksum", optional),
+                                                 ("Indicator", optional)])):
             with self.subTest(name):
                 self.assertIn(name, functions)
                 function = functions[name]
                 self.assertEqual(function["Category"], add_in)
                 self.assertTrue(function["Description"])
-                self.assertEqual([a.Name for a in function["Arguments"]], arguments)
+                self.assertEqual([a.Name for a in function["Arguments"]], [a for a, _ in arguments])
                 self.assertTrue(all(a.Description for a in function["Arguments"]))
+                for argument, (_, shown) in zip(function["Arguments"], arguments):
+                    with self.subTest(argument.Name):
+                        self.assertEqual(argument.IsOptional, shown != required)
+                        self.assertEqual(argument.Description.startswith("Required. "), shown == in_words,
+                                         argument.Description)
 
     def test_the_builds_library_does_the_work(self):
         sheet = Sheet(self.document, "library")
@@ -506,6 +581,64 @@ def scan(pdf, folder):
                              text=True)
         found += run.stdout.split()
     return found
+
+
+# What the Function Wizard of a German office shows: per function its
+# description and, per argument, the name, whether it is optional and the
+# description. The functions' names stay English.
+GERMAN = [
+    ("STRIVO", "Die Zeichenkette, die einen Interleaved-2-of-5- oder ITF-14-Strichcode des Codes druckt, wenn sie "
+     "in der Schriftfamilie gesetzt ist, die STRIVOFONT nennt. Nur die Ziffern des Codes zählen.",
+     [("Code", True, "Erforderlich. Der Code: Text oder eine ganze Zahl mit bis zu 15 Ziffern, nie negativ."),
+      ("Art", True, '"standard" (Vorgabe), "human" (die Ziffern unter den Strichen) oder "itf14".'),
+      ("Prüfziffer", True, "WAHR fügt einer ungeraden Anzahl von Ziffern die Prüfziffer nach Modulo 10 an; "
+       "Vorgabe FALSCH. ITF-14 hat immer eine."),
+      ("Schutzbalken", True, "WAHR für Schutzbalken, bei ITF-14 den geschlossenen Schutzrahmen; Vorgabe FALSCH. "
+       "STRIVOFONT bekommt denselben Wert.")]),
+    ("STRIVOFONT", 'Die Schriftfamilie für die Zellen mit STRIVO, zum Beispiel "Strivo ITF14 d".',
+     [("Art", True, '"standard" (Vorgabe), "human" oder "itf14".'),
+      ("Höhe", True, 'Der Buchstabe der Strichhöhe, "b" (am niedrigsten) bis "f" (am höchsten); Vorgabe "d".'),
+      ("Schutzbalken", True, "WAHR für die Familie mit Schutzbalken; Vorgabe FALSCH. ITF-14 hat eine Familie für "
+       "beides.")]),
+    ("GTIN14", "Die 14 Ziffern des ITF-14 eines Kartons aus der GTIN des Artikels und einem Verpackungsindikator: "
+     "der Indikator, die GTIN ohne ihre Prüfziffer, mit Nullen auf 12 Ziffern aufgefüllt, und eine neue Prüfziffer.",
+     [("GTIN", True, "Erforderlich. Eine GTIN-13, GTIN-12 oder GTIN-8 mit ihrer Prüfziffer, die geprüft wird: "
+       "Ziffern, die Leerzeichen oder Bindestriche gruppieren dürfen, und sonst nichts."),
+      ("Indikator", False, "Der Verpackungsindikator: 1 bis 8 für die Verpackungsebene, 9 für einen Artikel mit "
+       "variabler Menge.")]),
+    ("STRIVOERROR", "Warum STRIVO einen Code ablehnt, oder mit einem Indikator, warum GTIN14 eine GTIN ablehnt, in "
+     "Worten; leer, wenn sich der Code codieren lässt.",
+     [("Code", True, "Erforderlich. Der Code, wie ihn STRIVO bekommt."),
+      ("Art", True, '"standard" (Vorgabe), "human" oder "itf14".'),
+      ("Prüfziffer", True, "Wie bei STRIVO; Vorgabe FALSCH."),
+      ("Indikator", True, 'Weggelassen für einen Code wie bei STRIVO; der Verpackungsindikator 1 bis 9, mit der '
+       'Art "itf14", für eine GTIN wie bei GTIN14.')]),
+]
+
+
+class GermanOffice(unittest.TestCase):
+    def test_function_wizard_speaks_german(self):
+        profile = os.path.join(WORK, "german-profile")
+        choose_language(profile, "de-DE")
+        add_extension(profile)
+        with strivo_office.Office(profile) as office:
+            functions = function_descriptions(office)
+            document = office.new_spreadsheet()
+            sheet = Sheet(document)
+            sheet.add('=GTIN14("4006381333931";1)')
+            results = sheet.results()
+            document.close(True)
+        # Calc's own functions tell that the office is German at all.
+        self.assertIn("SUMME", functions, "the office is not German: LibreOffice's German (libreoffice-l10n-de)?")
+        for name, description, arguments in GERMAN:
+            with self.subTest(name):
+                self.assertIn(name, functions)
+                self.assertEqual(functions[name]["Description"], description)
+                self.assertEqual([(a.Name, a.IsOptional, a.Description) for a in functions[name]["Arguments"]],
+                                 arguments)
+        # The formulas are the same in German: 1 + 400638133393 and its
+        # check digit, worked in the README.
+        self.assertEqual(results, [(0, "14006381333938")])
 
 
 class RemovedExtension(unittest.TestCase):
