@@ -418,7 +418,7 @@ TEST_P(NameNotUtf8, GradesThatFile)
     ASSERT_EQ(encode({"--export", image, "12345670"}, folder).status, 0);
     EXPECT_EQ(std::distance(fs::directory_iterator(base), fs::directory_iterator()), 4);  // with stdout and stderr
 
-    const Result graded = encode({"--verify", image, "--json"}, folder);
+    const Result graded = encode({"--verify", image, "--type", "standard", "--length", "8", "--json"}, folder);
     EXPECT_EQ(graded.status, 0) << graded.err;
     const std::string json = base + "/grade.json";
     std::ofstream(json, std::ios::binary) << graded.out;
