@@ -19,7 +19,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -32,11 +31,6 @@ namespace {
 QString helpFileIn(const QString& folder) { return folder + QStringLiteral("/strivo.chm"); }
 
 }  // namespace
-
-QString HtmlHelpIndex()
-{
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/strivo/help/index.html"));
-}
 
 const TForm1::Dialogs& TForm1::dialogs() const
 {

@@ -25,13 +25,12 @@ bool Desktop::open(const QUrl& url)
 
 namespace {
 
-// xdg-open starts for any file and fails out of sight: a missing file, or a
-// type no program on the desktop opens, is known before.
-bool opensLocally(const QString& path)
+// xdg-open starts for anything and fails out of sight, so QDesktopServices
+// reports success with no program to show it. The desktop's default for the
+// file's type, or for a web page's scheme ("x-scheme-handler/https"), is what
+// xdg-open would start: none means nothing opens.
+bool hasDefaultProgram(const QString& type)
 {
-    if (!QFileInfo(path).isFile())
-        return false;
-    const QString type = QMimeDatabase().mimeTypeForFile(path).name();
     QProcess query;
     query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type});
     if (!query.waitForFinished(3000) || query.exitStatus() != QProcess::NormalExit)
@@ -39,11 +38,23 @@ bool opensLocally(const QString& path)
     return !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
+// The type the desktop chooses a program by; empty for a file that is missing.
+QString typeToOpen(const QUrl& url)
+{
+    if (!url.isLocalFile())
+        return QStringLiteral("x-scheme-handler/") + url.scheme();
+    const QString path = url.toLocalFile();
+    if (!QFileInfo(path).isFile())
+        return {};
+    return QMimeDatabase().mimeTypeForFile(path).name();
+}
+
 }  // namespace
 
 bool SystemDesktop::openUrl(const QUrl& url)
 {
-    if (url.isLocalFile() && !opensLocally(url.toLocalFile()))
+    const QString type = typeToOpen(url);
+    if (type.isEmpty() || !hasDefaultProgram(type))
         return false;
     return QDesktopServices::openUrl(url);
 }

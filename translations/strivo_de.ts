@@ -82,6 +82,13 @@ Eine Textverarbeitung zeigt den Strichcode als Buchstaben. Jetzt für Sie instal
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>No web browser or PDF viewer on this desktop opens the help. The manual is the file %1: open it with a PDF viewer or print it.</source>
+        <translation>Kein Webbrowser und kein PDF-Betrachter auf diesem Desktop öffnet die Hilfe. Das Handbuch ist die Datei %1: Öffnen Sie sie mit einem PDF-Betrachter, oder drucken Sie sie aus.</translation>
+    </message>
+</context>
+<context>
     <name>IniFile</name>
     <message>
         <source>Unable to read %1: %2</source>
