@@ -195,8 +195,10 @@ void TestOpening::helpAlwaysLeadsSomewhere()
         QCOMPARE(desktop->errors, QStringList());
         return;
     }
-    // Not installed beside this test: the manual is looked for in the current folder.
-    const QString path = QDir::current().absoluteFilePath(QStringLiteral("strivois.pdf"));
+    // The build's manual, beside the build's programs as an installation's is.
+    const QString path =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/strivo/strivois.pdf"));
+    QVERIFY(QFileInfo(path).isFile());
     const QString message = language == QLatin1String("de")
         ? QStringLiteral(
             "Kein Webbrowser und kein PDF-Betrachter auf diesem Desktop öffnet die Hilfe. Das Handbuch ist "
