@@ -26,16 +26,15 @@ bool helpAsked(int argc, char* argv[])
 
 // Started alone the program finds no data folder for a new user, so the
 // launcher that lays it out first is what to start.
-constexpr const char* kHelp =
-    "Usage: strivo [Qt options]\n"
-    "Makes Interleaved 2 of 5 and ITF-14 barcodes for the Strivo barcode fonts.\n"
-    "\n"
-    "Start it with strivo-launch (build/bin/strivo-launch in a build), which first\n"
-    "lays out your Strivo folder in Documents with strivo-setup, never overwriting\n"
-    "your files; started alone, strivo warns when that folder is missing.\n"
-    "\n"
-    "The manual page: man strivo (in a build that is not installed:\n"
-    "man -l build/man/strivo.1.gz).\n";
+constexpr const char* kHelp = "Usage: strivo [Qt options]\n"
+                              "Makes Interleaved 2 of 5 and ITF-14 barcodes for the Strivo barcode fonts.\n"
+                              "\n"
+                              "Start it with strivo-launch (build/bin/strivo-launch in a build), which first\n"
+                              "lays out your Strivo folder in Documents with strivo-setup, never overwriting\n"
+                              "your files; started alone, strivo warns when that folder is missing.\n"
+                              "\n"
+                              "The manual page: man strivo (in a build that is not installed:\n"
+                              "man -l build/man/strivo.1.gz).\n";
 
 }  // namespace
 

@@ -16,15 +16,14 @@
 
 namespace {
 
-constexpr const char* kHelp =
-    "Usage: strivo-setup\n"
-    "Lays out the Strivo folder in your Documents folder from the installation's\n"
-    "data (../share/strivo/data beside this program), adding only what is missing.\n"
-    "strivo-launch runs it before it starts strivo (build/bin/strivo-launch in a\n"
-    "build).\n"
-    "\n"
-    "The manual page: man strivo-setup (in a build that is not installed:\n"
-    "man -l build/man/strivo-setup.1.gz).\n";
+constexpr const char* kHelp = "Usage: strivo-setup\n"
+                              "Lays out the Strivo folder in your Documents folder from the installation's\n"
+                              "data (../share/strivo/data beside this program), adding only what is missing.\n"
+                              "strivo-launch runs it before it starts strivo (build/bin/strivo-launch in a\n"
+                              "build).\n"
+                              "\n"
+                              "The manual page: man strivo-setup (in a build that is not installed:\n"
+                              "man -l build/man/strivo-setup.1.gz).\n";
 
 }  // namespace
 
