@@ -19,7 +19,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -32,11 +31,6 @@ namespace {
 QString helpFileIn(const QString& folder) { return folder + QStringLiteral("/strivo.chm"); }
 
 }  // namespace
-
-QString HtmlHelpIndex()
-{
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/strivo/help/index.html"));
-}
 
 const TForm1::Dialogs& TForm1::dialogs() const
 {
@@ -166,6 +160,7 @@ void TForm1::applySettings(const StoredSettings& settings)
     dialogs().exportImage.setResolution(settings.resolution);
     dialogs().exportImage.setFilterIndex(settings.formatIndex);
     dialogs().exportImage.setBarReduction(settings.barReduction);
+    dialogs().exportImage.setLastFolder(settings.exportFolder);
     dialogs().labels.setLabelSize(settings.labelSize);
     dialogs().labels.setExplainPaste(settings.labelExplain);
     dialogs().labels.setLabelFill(settings.labelFill);
@@ -184,6 +179,7 @@ StoredSettings TForm1::collectSettings() const
     settings.resolution = dialogs().exportImage.resolution();
     settings.formatIndex = dialogs().exportImage.filterIndex();
     settings.barReduction = dialogs().exportImage.barReduction();
+    settings.exportFolder = dialogs().exportImage.lastFolder();
     settings.labelSize = dialogs().labels.labelSize();
     settings.labelExplain = dialogs().labels.explainPaste();
     settings.labelFill = dialogs().labels.labelFill();

@@ -6,6 +6,7 @@
 #include "drawing/SamplePage.h"
 #include "encoding/FontSelection.h"
 #include "info/About.h"
+#include "info/Help.h"
 #include "info/tips.h"
 #include "info/update.h"
 #include "output/ClipboardCopy.h"
@@ -475,9 +476,10 @@ void TForm1::CopyClipBoardClick()
 
 void TForm1::HelpButtonClickClick()
 {
-    // Without a viewer for the compiled help, its pages in the browser.
-    if (!m_desktop.openUrl(QUrl::fromLocalFile(helpFile())))
-        m_desktop.open(QUrl::fromLocalFile(HtmlHelpIndex()));
+    // Without a viewer for the compiled help, its pages in the browser, and
+    // without a browser the manual.
+    OpenHelp(m_desktop,
+        {QUrl::fromLocalFile(helpFile()), QUrl::fromLocalFile(HtmlHelpIndex()), QUrl::fromLocalFile(ManualPath())});
     focusInput();
 }
 

@@ -30,9 +30,6 @@ class TForm3;
 class TForm4;
 class TTip;
 
-// The help's pages as HTML, built and installed beside the compiled help:
-// bin/../share/strivo/help/index.html.
-QString HtmlHelpIndex();
 class TWarningBox;
 struct ExportRequest;
 

@@ -8,10 +8,40 @@
 #include <QApplication>
 
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <exception>
+
+namespace {
+
+// Asked before Qt starts, so that it answers without a display.
+bool helpAsked(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0)
+            return true;
+    }
+    return false;
+}
+
+// Started alone the program finds no data folder for a new user, so the
+// launcher that lays it out first is what to start.
+constexpr const char* kHelp = "Usage: strivo [Qt options]\n"
+                              "Makes Interleaved 2 of 5 and ITF-14 barcodes for the Strivo barcode fonts.\n"
+                              "\n"
+                              "Start it with strivo-launch (build/bin/strivo-launch in a build), which first\n"
+                              "lays out your Strivo folder in Documents with strivo-setup, never overwriting\n"
+                              "your files; started alone, strivo warns when that folder is missing.\n"
+                              "\n"
+                              "The manual page: man strivo (in a build that is not installed:\n"
+                              "man -l build/man/strivo.1.gz).\n";
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
+    if (helpAsked(argc, argv))
+        return std::fputs(kHelp, stdout) < 0 || std::fflush(stdout) != 0 ? 1 : 0;
     // A file size limit makes writes fail with an error we report, rather
     // than end the program halfway through a file.
     std::signal(SIGXFSZ, SIG_IGN);

@@ -93,7 +93,10 @@ constexpr std::string_view kOptionsAfterLabels =
     "\n"
     "Exit status: 0 success, 1 an item could not be encoded or a file could not be\n"
     "read or written, or a graded image has no whole symbol or falls below --min-grade,\n"
-    "2 usage error.\n";
+    "2 usage error.\n"
+    "\n"
+    "The manual page: man strivo-encode (in a build that is not installed:\n"
+    "man -l build/man/strivo-encode.1.gz).\n";
 
 // Where the options' texts start, and how wide their lines may be.
 constexpr std::size_t kTextColumn = 31;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,8 +8,8 @@
 // The file types a barcode is exported as, told apart by the file name's
 // extension. Plain C++: strivo-encode checks a name before it starts Qt.
 
-// Images first, in the order of the export dialog's filters, then the vector
-// formats: the dialog offers SVG and PDF, the command line EPS as well.
+// Images first, then the vector formats, in the order of the export dialog's
+// filters.
 enum class ImageFormat { Bmp, Gif, Jpeg, Png, Svg, Pdf, Eps };
 
 // Each type's extension as written, in the order of ImageFormat; ".jpeg" is
@@ -19,10 +20,9 @@ inline constexpr std::string_view ExtensionOfFormat(ImageFormat format)
     return kImageFormatExtensions[static_cast<int>(format)];
 }
 
-// The export dialog's filters, from 1: the formats in their order, EPS
-// left out (the command line's alone). The settings keep the filter by its
-// type's extension.
-inline constexpr int kExportFilterCount = int(ImageFormat::Pdf) + 1;
+// The export dialog's filters, from 1: every format the command line writes,
+// in their order. The settings keep the filter by its type's extension.
+inline constexpr int kExportFilterCount = int(std::size(kImageFormatExtensions));
 // The filter's format; any index out of range means PNG.
 constexpr ImageFormat ImageFormatForFilter(int filterIndex)
 {

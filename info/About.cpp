@@ -1,5 +1,6 @@
 #include "info/About.h"
 
+#include "info/Help.h"
 #include "info/PictureLabel.h"
 #include "platform/Desktop.h"
 #include "platform/KeyboardLink.h"
@@ -7,10 +8,7 @@
 #include "platform/ThemeIcon.h"
 #include "product/Vendor.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -33,15 +31,6 @@ QLabel* line(QWidget* parent, const char* name, const QString& text, QRect geome
 }
 
 }  // namespace
-
-QString ManualPath()
-{
-    // Installed beside the data: bin/../share/strivo/strivois.pdf.
-    const QString installed =
-        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../share/strivo/strivois.pdf"));
-    return QFileInfo::exists(installed) ? QDir::cleanPath(installed)
-                                        : QDir::current().absoluteFilePath(QStringLiteral("strivois.pdf"));
-}
 
 TForm2::TForm2(Desktop& desktop, QWidget* mainWindow, QWidget* input)
     : QDialog(mainWindow)
@@ -143,4 +132,8 @@ void TForm2::CurVersionClick()
     m_desktop.open(QUrl(QString::fromLatin1(kVersionCheckUrl) + QString::fromLatin1(kVersion)));
 }
 
-void TForm2::BitBtn2Click() { m_desktop.open(QUrl::fromLocalFile(ManualPath())); }
+void TForm2::BitBtn2Click()
+{
+    // The manual where a PDF viewer opens it, else the same pages in the browser.
+    OpenHelp(m_desktop, {QUrl::fromLocalFile(ManualPath()), QUrl::fromLocalFile(HtmlHelpIndex())});
+}

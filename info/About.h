@@ -44,7 +44,3 @@ private:
     bool m_buttonsPlaced = false;
     QWidget* m_input;
 };
-
-// The manual, found beside the program's data; the bare name resolved against
-// the current folder when it is not installed there.
-QString ManualPath();

@@ -35,6 +35,7 @@ const char* const kFilterTexts[] = {
     QT_TRANSLATE_NOOP("TConvert2", "Windows PNG file (*.png)"),
     QT_TRANSLATE_NOOP("TConvert2", "SVG vector file (*.svg)"),
     QT_TRANSLATE_NOOP("TConvert2", "PDF vector file (*.pdf)"),
+    QT_TRANSLATE_NOOP("TConvert2", "EPS vector file (*.eps)"),
 };
 static_assert(std::size(kFilterTexts) == kExportFilterCount);
 
@@ -176,7 +177,7 @@ QString TConvert2::printedSizes(std::optional<int> pointSize, int dpi, int reduc
     const auto number = [&](double value, int decimals) { return locale.toString(value, 'f', decimals); };
     if (vector) {
         const double narrow = *pointSize * 25.4 / 72 / kModulesPerEm;
-        return tr("SVG and PDF keep the exact sizes at %1 points:\nnarrow %2 mm, wide:narrow %3")
+        return tr("SVG, PDF and EPS keep the exact sizes at %1 points:\nnarrow %2 mm, wide:narrow %3")
             .arg(*pointSize)
             .arg(number(narrow, 3), number(kFontWideToNarrow, 2));
     }
@@ -253,9 +254,11 @@ void TConvert2::saveAs()
     };
     if (!IsVectorFormat(ImageFormatForFilter(m_filterIndex)) && !drawImage())
         return;
-    // The program's own folder is not the user's to write in on this system:
-    // the dialog opens in the Documents folder instead.
-    QString folder = m_desktop.documentsFolder();
+    // Where the last save went, while it is there; else, the program's own
+    // folder not being the user's to write in, the Documents folder.
+    QString folder = m_lastFolder;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = m_desktop.documentsFolder();
     if (folder.isEmpty())
         folder = QDir::homePath();
     QStringList filters;
@@ -269,6 +272,7 @@ void TConvert2::saveAs()
     const ImageFormat format = ImageFormatForFilter(m_filterIndex);
     const QString path = ForceExtension(chosen, ExtensionOf(format));
     m_lastFileName = QFileInfo(path).fileName();
+    m_lastFolder = QFileInfo(path).absolutePath();
     QString error;
     if (IsVectorFormat(format)) {
         std::optional<FontOutlines> outlines = BarcodeOutlines(request->family);

@@ -24,7 +24,7 @@ struct ExportRequest {
 
 // The export dialog: a resolution and, for ink that spreads, a bar width
 // reduction in printer dots, then Save As writes the barcode as a BMP, GIF,
-// JPEG or PNG file, or as an SVG or PDF vector file at its point size. A
+// JPEG or PNG file, or as an SVG, PDF or EPS vector file at its point size. A
 // readout says what the printer's dots make of the bars. It stays open for
 // further saves until Exit.
 class TConvert2 : public QDialog {
@@ -40,15 +40,19 @@ public:
         std::function<std::optional<int>()> pointSize = {});
 
     // The chosen resolution in dpi, and the save dialog's filter index (1 to
-    // 6); both carry over from one export to the next.
+    // kExportFilterCount); both carry over from one export to the next.
     int resolution() const;
     void setResolution(int dpi);
     int filterIndex() const { return m_filterIndex; }
-    // The resolution applies to images only: it is off while SVG or PDF is chosen.
+    // The resolution applies to images only: it is off while a vector file is chosen.
     void setFilterIndex(int index);
     // Printer dots taken from every bar of an image and given to the space after it.
     int barReduction() const;
     void setBarReduction(int dots);
+    // The folder the save dialog opens in, the last save's; empty, or a
+    // folder no longer there, opens the Documents folder.
+    QString lastFolder() const { return m_lastFolder; }
+    void setLastFolder(const QString& folder) { m_lastFolder = folder; }
 
     // What the printer's dots make of a barcode at pointSize points: the
     // readout's text, or why there is nothing to show.
@@ -84,4 +88,5 @@ private:
     QButtonGroup* m_resolutions = nullptr;  // the radio buttons RB<dpi>, each with its dpi as id
     int m_filterIndex = 2;
     QString m_lastFileName;
+    QString m_lastFolder;
 };

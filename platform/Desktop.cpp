@@ -39,26 +39,16 @@ bool Desktop::newFromTemplate(const QString& templatePath)
 namespace {
 
 // The desktop entry ("libreoffice-writer.desktop") of the program that opens
-// files of the type; empty when none is set, nullopt when xdg-mime gave no
-// answer.
-std::optional<QString> defaultApplication(const QString& path)
+// a type ("application/rtf", "x-scheme-handler/https"), which is what
+// xdg-open would start; empty when none is set, nullopt when xdg-mime gave
+// no answer.
+std::optional<QString> defaultProgramFor(const QString& type)
 {
-    const QString type = QMimeDatabase().mimeTypeForFile(path).name();
     QProcess query;
     query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type});
     if (!query.waitForFinished(3000) || query.exitStatus() != QProcess::NormalExit)
         return std::nullopt;
     return QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed();
-}
-
-// xdg-open starts for any file and fails out of sight: a missing file, or a
-// type no program on the desktop opens, is known before.
-bool opensLocally(const QString& path)
-{
-    if (!QFileInfo(path).isFile())
-        return false;
-    const std::optional<QString> application = defaultApplication(path);
-    return !application || !application->isEmpty();  // no answer: leave it to xdg-open
 }
 
 // The command line of a desktop entry's Exec key without its field codes
@@ -102,11 +92,32 @@ QString privateCopyOf(const QString& path)
     return copy;
 }
 
+// xdg-open starts for anything and fails out of sight, so QDesktopServices
+// reports success with no program to show it: none set for the type means
+// nothing opens.
+bool hasDefaultProgram(const QString& type)
+{
+    const std::optional<QString> program = defaultProgramFor(type);
+    return !program || !program->isEmpty();  // no answer: leave it to xdg-open
+}
+
+// The type the desktop chooses a program by; empty for a file that is missing.
+QString typeToOpen(const QUrl& url)
+{
+    if (!url.isLocalFile())
+        return QStringLiteral("x-scheme-handler/") + url.scheme();
+    const QString path = url.toLocalFile();
+    if (!QFileInfo(path).isFile())
+        return {};
+    return QMimeDatabase().mimeTypeForFile(path).name();
+}
+
 }  // namespace
 
 bool SystemDesktop::openUrl(const QUrl& url)
 {
-    if (url.isLocalFile() && !opensLocally(url.toLocalFile()))
+    const QString type = typeToOpen(url);
+    if (type.isEmpty() || !hasDefaultProgram(type))
         return false;
     return QDesktopServices::openUrl(url);
 }
@@ -118,7 +129,8 @@ bool SystemDesktop::openFromTemplate(const QString& templatePath)
         return false;
     // LibreOffice's -n opens the file as a new untitled document made from
     // it, as its own File > New from template does: Save asks for a name.
-    if (QStringList command = libreOfficeCommand(defaultApplication(templatePath).value_or(QString()));
+    if (QStringList command = libreOfficeCommand(
+            defaultProgramFor(QMimeDatabase().mimeTypeForFile(templatePath).name()).value_or(QString()));
         !command.isEmpty()) {
         const QString program = command.takeFirst();
         command << QStringLiteral("-n") << file.absoluteFilePath();

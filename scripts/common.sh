@@ -27,6 +27,8 @@ test_packages=(
   libgtest-dev libzxing-dev libzbar-dev zbar-tools poppler-utils libreoffice-writer librsvg2-bin ghostscript
   xvfb xauth xdotool xclip imagemagick x11-utils openbox wmctrl man-db
   weston libxml2-utils w3c-sgml-lib qpdf
+  # what the desktop seam asks whether a file or page opens, and what it starts
+  xdg-utils file
   libreoffice-calc python3-uno
   zint
   # /usr/bin/time -v, which measures the grader's peak memory

@@ -128,6 +128,9 @@ const Key kKeys[] = {
             s.barReduction = dots >= 0 && dots <= kMaxBarReduction ? dots : 0;
         },
         [](const StoredSettings& s) { return QString::number(s.barReduction); }},
+    {"ExportFolder", false,
+        [](const IniFile& f, const QString& k, StoredSettings& s) { s.exportFolder = readText(f, k, ""); },
+        [](const StoredSettings& s) { return s.exportFolder; }},
 };
 
 // The keys as one save: a settings file of any size is written once, not

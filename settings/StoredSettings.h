@@ -26,6 +26,7 @@ struct StoredSettings {
     bool labelExplain = true;  // "LabelExplain"
     bool labelFill = false;  // "LabelFill": labels filled with the barcode
     int barReduction = 0;  // "BarReduction": printer dots taken from every bar of an image
+    QString exportFolder;  // "ExportFolder": where the export dialog saved last, empty for nowhere yet
 
     bool operator==(const StoredSettings&) const = default;
 };
@@ -45,10 +46,11 @@ inline const QString kHintsOffKey = QStringLiteral("HintsOff");
 StoredSettings ReadStoredSettings(const IniFile& file);
 
 // Writes every choice, in the order of the key table ("Left" to
-// "BarReduction"), in one save. Returns the error, empty on success; the file
+// "ExportFolder"), in one save. Returns the error, empty on success; the file
 // then holds all of them or none.
 QString WriteStoredSettings(IniFile& file, const StoredSettings& settings);
 
 // The first run's section: "Count" 1, the choices of the first version (all
-// but "LabelFill" and "BarReduction", which the close adds), then "InstDt".
+// but "LabelFill", "BarReduction" and "ExportFolder", which the close adds),
+// then "InstDt".
 QString WriteFirstRunSettings(IniFile& file, const StoredSettings& settings, int monthStamp);

@@ -12,9 +12,27 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr const char* kHelp = "Usage: strivo-setup\n"
+                              "Lays out the Strivo folder in your Documents folder from the installation's\n"
+                              "data (../share/strivo/data beside this program), adding only what is missing.\n"
+                              "strivo-launch runs it before it starts strivo (build/bin/strivo-launch in a\n"
+                              "build).\n"
+                              "\n"
+                              "The manual page: man strivo-setup (in a build that is not installed:\n"
+                              "man -l build/man/strivo-setup.1.gz).\n";
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0)
+            return std::fputs(kHelp, stdout) < 0 || std::fflush(stdout) != 0 ? 1 : 0;
+    }
     // A file size limit makes a copy fail with its reason, not end the run.
     std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);

@@ -90,6 +90,13 @@ Eine Textverarbeitung zeigt den Strichcode als Buchstaben. Jetzt für Sie instal
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>No web browser or PDF viewer on this desktop opens the help. The manual is the file %1: open it with a PDF viewer or print it.</source>
+        <translation>Kein Webbrowser und kein PDF-Betrachter auf diesem Desktop öffnet die Hilfe. Das Handbuch ist die Datei %1: Öffnen Sie sie mit einem PDF-Betrachter, oder drucken Sie sie aus.</translation>
+    </message>
+</context>
+<context>
     <name>IniFile</name>
     <message>
         <source>Unable to read %1: %2</source>
@@ -197,12 +204,6 @@ Eine Textverarbeitung zeigt den Strichcode als Buchstaben. Jetzt für Sie instal
         <translation>Die Schriftgröße im Hauptfenster ist keine ganze Zahl über 0.</translation>
     </message>
     <message>
-        <source>SVG and PDF keep the exact sizes at %1 points:
-narrow %2 mm, wide:narrow %3</source>
-        <translation>SVG und PDF behalten bei %1 Punkt die genauen Maße:
-schmal %2 mm, breit:schmal %3</translation>
-    </message>
-    <message>
         <source>Printed at %1 points and %2 dpi:
 narrow %3 dots (%4 mm), wide %5 dots, wide:narrow %6</source>
         <translation>Gedruckt mit %1 Punkt bei %2 dpi:
@@ -231,6 +232,16 @@ schmal %3 Druckpunkte (%4 mm), breit %5 Druckpunkte, breit:schmal %6</translatio
     <message>
         <source>Set to %1 dpi</source>
         <translation>Auf %1 dpi stellen</translation>
+    </message>
+    <message>
+        <source>EPS vector file (*.eps)</source>
+        <translation>EPS-Vektordatei (*.eps)</translation>
+    </message>
+    <message>
+        <source>SVG, PDF and EPS keep the exact sizes at %1 points:
+narrow %2 mm, wide:narrow %3</source>
+        <translation>SVG, PDF und EPS behalten bei %1 Punkt die genauen Maße:
+schmal %2 mm, breit:schmal %3</translation>
     </message>
 </context>
 <context>

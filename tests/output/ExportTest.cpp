@@ -177,6 +177,10 @@ private slots:
     void dialogReportsTheReason();
     void dialogSavesVectors_data();
     void dialogSavesVectors();
+    void dialogOffersEveryTypeTheCommandLineWrites();
+    void saveAsStartsInTheLastFolder();
+    void lastFolderIsKeptInTheSettings_data();
+    void lastFolderIsKeptInTheSettings();
     void imageFollowsTheWindowNow();
     void dialogSavesWholePrinterDots_data();
     void dialogSavesWholePrinterDots();
@@ -482,7 +486,7 @@ void TestExport::dialogSavesWithForcedExtensionAndStaysOpen()
     });
     QCOMPARE(dialogPos, form->pos() + QPoint(80, 170));
     QCOMPARE(desktop->saveFilterShown, 2);
-    QCOMPARE(desktop->saveFilters.size(), 6);
+    QCOMPARE(desktop->saveFilters.size(), 7);
     QCOMPARE(desktop->saveFolders.first(), dir->path());
     QVERIFY(!QFile::exists(dir->filePath("label.jpg")));
     const QImage image = readBack(dir->filePath("label.gif"));
@@ -547,9 +551,13 @@ void TestExport::dialogSavesVectors_data()
     QTest::addColumn<QString>("magic");
     QTest::newRow("svg") << 5 << QStringLiteral("rsvg-convert -d 300 -p 300 -b white -o %1") << QStringLiteral("<?xml");
     QTest::newRow("pdf") << 6 << QStringLiteral("pdftoppm -r 300 -gray -png -singlefile") << QStringLiteral("%PDF");
+    QTest::newRow("eps") << 7
+                         << QStringLiteral(
+                                "gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=pnggray -r300 -sOutputFile=%1")
+                         << QStringLiteral("%!PS-Adobe-3.0 EPSF-3.0");
 }
 
-// SVG and PDF join the four image types; the resolution does not apply to them.
+// SVG, PDF and EPS join the four image types; the resolution does not apply to them.
 void TestExport::dialogSavesVectors()
 {
     QFETCH(int, filter);
@@ -567,9 +575,10 @@ void TestExport::dialogSavesVectors()
         convert->MakeGraphic->click();
         QVERIFY(convert->GroupBox1->isEnabled());
     });
-    QCOMPARE(desktop->saveFilters.mid(4), QStringList({"SVG vector file (*.svg)", "PDF vector file (*.pdf)"}));
+    QCOMPARE(desktop->saveFilters.mid(4),
+        QStringList({"SVG vector file (*.svg)", "PDF vector file (*.pdf)", "EPS vector file (*.eps)"}));
     QVERIFY(desktop->errors.isEmpty());
-    const QString file = dir->filePath(filter == 5 ? "vector.svg" : "vector.pdf");
+    const QString file = dir->filePath(QStringLiteral("vector.") + QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(!QFile::exists(dir->filePath("vector.png")));
     QFile written(file);
     QVERIFY(written.open(QIODevice::ReadOnly));
@@ -586,6 +595,93 @@ void TestExport::dialogSavesVectors()
     QCOMPARE(status, 0);
     QCOMPARE(readWithZbar(readBack(png), 10), std::vector<std::string> {"1234567890"});
     QVERIFY(!readBack(dir->filePath("image.png")).isNull());
+}
+
+// Every type strivo-encode --export writes, in the order the dialog has
+// always had its first six.
+void TestExport::dialogOffersEveryTypeTheCommandLineWrites()
+{
+    make("1234567890");
+    exportWith([this] { convert->MakeGraphic->click(); });
+    QCOMPARE(desktop->saveFilters,
+        QStringList({"Windows BMP file (*.bmp)", "Windows GIF file (*.gif)", "Windows JPG file (*.jpg)",
+            "Windows PNG file (*.png)", "SVG vector file (*.svg)", "PDF vector file (*.pdf)",
+            "EPS vector file (*.eps)"}));
+}
+
+// The second Save As opens where the first one saved, also when the dialog
+// was closed between them.
+void TestExport::saveAsStartsInTheLastFolder()
+{
+    make("1234567890");
+    QVERIFY(QDir(dir->path()).mkpath("labels/cartons"));
+    const QString folder = dir->filePath("labels/cartons");
+    desktop->nextSaveName = folder + "/first";
+    desktop->nextFilterIndex = 4;
+    exportWith([this, folder] {
+        convert->MakeGraphic->click();
+        desktop->nextSaveName = folder + "/second";
+        convert->MakeGraphic->click();
+    });
+    desktop->nextSaveName.clear();
+    exportWith([this] { convert->MakeGraphic->click(); });
+    QCOMPARE(desktop->saveFolders, QStringList({dir->path(), folder, folder}));
+    QVERIFY(QFile::exists(folder + "/first.png") && QFile::exists(folder + "/second.png"));
+}
+
+void TestExport::lastFolderIsKeptInTheSettings_data()
+{
+    QTest::addColumn<bool>("removed");  // the folder is gone by the next start
+    QTest::addRow("folder still there") << false;
+    QTest::addRow("folder removed") << true;
+}
+
+// The next run's first Save As opens where the last run's went; a folder
+// removed since opens the Documents folder, as the first save ever does.
+void TestExport::lastFolderIsKeptInTheSettings()
+{
+    QFETCH(bool, removed);
+    program.reset();
+    QVERIFY(QDir(dir->path()).mkpath("Strivo") && QDir(dir->path()).mkpath("exports"));
+    const QString settings = dir->filePath("Strivo/strivotips.ini");
+    const QString folder = dir->filePath("exports");
+    QFile file(settings);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[TipoftheDay]\nEnabled=0\n[Settings]\nCount=3\nInstDt=2612\nExportFolder=" + folder.toUtf8() + "\n");
+    file.close();
+    const auto startProgram = [this] {
+        program = std::make_unique<Program>(*desktop);
+        form = &program->Form1;
+        convert = &program->Convert2;
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+    };
+    startProgram();
+    if (removed)
+        QVERIFY(QDir(folder).removeRecursively());
+    make("1234567890");
+    desktop->nextSaveName.clear();
+    exportWith([this] { convert->MakeGraphic->click(); });
+    QCOMPARE(desktop->saveFolders, QStringList {removed ? dir->path() : folder});
+
+    // A save elsewhere is the next run's folder.
+    QVERIFY(QDir(dir->path()).mkpath("elsewhere"));
+    desktop->nextSaveName = dir->filePath("elsewhere/carton");
+    exportWith([this] { convert->MakeGraphic->click(); });
+    form->close();
+    program.reset();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    file.close();
+    QVERIFY2(written.contains("\nExportFolder=" + dir->filePath("elsewhere").toUtf8() + "\n"), written.constData());
+    desktop->saveFolders.clear();
+    startProgram();
+    make("1234567890");
+    desktop->nextSaveName.clear();
+    exportWith([this] { convert->MakeGraphic->click(); });
+    QCOMPARE(desktop->saveFolders, QStringList {dir->filePath("elsewhere")});
+    QVERIFY(desktop->warnings.isEmpty());
+    QVERIFY(desktop->errors.isEmpty());
 }
 
 void TestExport::imageFollowsTheWindowNow()
@@ -759,7 +855,7 @@ void TestExport::readoutFollowsThePlan()
         convert->MakeGraphic->click();
         QVERIFY(!dots->isEnabled());
         QCOMPARE(readout->text(),
-            "SVG and PDF keep the exact sizes at 20 points:\n" + local("narrow 0.415 mm, wide:narrow 2.50"));
+            "SVG, PDF and EPS keep the exact sizes at 20 points:\n" + local("narrow 0.415 mm, wide:narrow 2.50"));
     });
     QVERIFY(QFile::exists(dir->filePath("vector.svg")));
     QVERIFY(desktop->errors.isEmpty());

@@ -56,10 +56,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadSettingsTest,
     testing::Values(ReadCase {"missing_keys", "Count=3\n", with([](StoredSettings&) {})},
         ReadCase {"every_key",
             "Left=0x20\nTop=-40\nType=I\nBearer=1\nFontSize=B\nPointSize=18\nChecksum=1\nData=55\n"
-            "Resolution=1200\nFormat=bmp\nLabelSize=3\nLabelExplain=0\nLabelFill=1\nBarReduction=2\n",
+            "Resolution=1200\nFormat=bmp\nLabelSize=3\nLabelExplain=0\nLabelFill=1\nBarReduction=2\n"
+            "ExportFolder=/home/anna/Etiketten für Kartons\n",
             with([](StoredSettings& s) {
                 s = {QPoint(32, -40), 'I', true, 'B', QStringLiteral("18"), true, QStringLiteral("55"), 1200, 1, 3,
-                    false, true, 2};
+                    false, true, 2, QStringLiteral("/home/anna/Etiketten für Kartons")};
             })},
         ReadCase {"odd_values", "Type=h\nFontSize=Z\nResolution=450\nFormat=tif\nLabelSize=12\nPointSize=abc\n",
             with([](StoredSettings& s) {
@@ -92,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadSettingsTest,
         ReadCase {"reduction_too_large", "Resolution=2030\nBarReduction=11\n",
             with([](StoredSettings& s) { s.resolution = 300; })},
         ReadCase {"reduction_negative", "BarReduction=-1\n", with([](StoredSettings&) {})},
-        ReadCase {"pdf", "Format=pdf\n", with([](StoredSettings& s) { s.formatIndex = 6; })}),
+        ReadCase {"pdf", "Format=pdf\n", with([](StoredSettings& s) { s.formatIndex = 6; })},
+        ReadCase {"eps", "Format=eps\n", with([](StoredSettings& s) { s.formatIndex = 7; })}),
     [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
 
 TEST_F(SettingsFileTest, WritesEachChoiceInItsOneFormInTheKeyOrder)
@@ -101,14 +103,15 @@ TEST_F(SettingsFileTest, WritesEachChoiceInItsOneFormInTheKeyOrder)
     StoredSettings settings;
     settings.corner = QPoint(12, 34);
     settings.type = 'H';
-    settings.formatIndex = 7;  // any index past the last type is png
+    settings.formatIndex = 8;  // any index past the last type is png
     settings.data = QStringLiteral("Café 12");
     settings.barReduction = 3;
+    settings.exportFolder = QStringLiteral("/srv/Étiquettes");
     ASSERT_EQ(WriteStoredSettings(ini, settings), QString());
     EXPECT_EQ(contents(),
         "[TipoftheDay]\nEnabled=1\n[Settings]\nHintsOff=1\nFormat=png\n"
         "Left=12\nTop=34\nType=H\nBearer=0\nFontSize=C\nPointSize=24\nChecksum=0\nData=Café 12\n"
-        "Resolution=600\nLabelSize=4\nLabelExplain=1\nLabelFill=0\nBarReduction=3\n");
+        "Resolution=600\nLabelSize=4\nLabelExplain=1\nLabelFill=0\nBarReduction=3\nExportFolder=/srv/Étiquettes\n");
     StoredSettings back = settings;
     back.formatIndex = 4;
     EXPECT_EQ(ReadStoredSettings(IniFile(path)), back);
@@ -117,7 +120,7 @@ TEST_F(SettingsFileTest, WritesEachChoiceInItsOneFormInTheKeyOrder)
 // Every type of the export dialog comes back as it was chosen.
 TEST_F(SettingsFileTest, EveryExportTypeRoundTrips)
 {
-    for (int index = 1; index <= 6; ++index) {
+    for (int index = 1; index <= 7; ++index) {
         IniFile ini(file("[Settings]\nHintsOff=1\n"));
         StoredSettings settings;
         settings.formatIndex = index;

@@ -2,6 +2,7 @@
 
 #include "platform/Desktop.h"
 
+#include <QFileInfo>
 #include <QList>
 #include <QPrinter>
 #include <QStringList>
@@ -70,6 +71,14 @@ public:
     QStringList openedTemplates;  // opened as new documents made from them
     bool openResult = true;
     std::function<bool(const QUrl&)> opens;  // when set, in place of openResult
+    // Scripts the desktop per file type: only files with these extensions
+    // ("html", "pdf") have a program that opens them, web pages none.
+    void opensOnly(const QStringList& extensions)
+    {
+        opens = [extensions](const QUrl& url) {
+            return url.isLocalFile() && extensions.contains(QFileInfo(url.toLocalFile()).suffix());
+        };
+    }
     QString documents;
     QString program = QStringLiteral("strivo");
     QString current = QStringLiteral("/opt/strivo");
