@@ -137,7 +137,8 @@ QList<SampleRun> SamplePageLayout(const SampleContent& c, int dpiX, int dpiY, in
         if (fits(i))
             runs.append({c.family, true, size, QPoint(barcodeEdge, y), c.encoded, page});
         else
-            runs.append({kArial, false, kLabelPoints, QPoint(barcodeEdge, y), QLatin1String(kSampleTooWide), page, size});
+            runs.append(
+                {kArial, false, kLabelPoints, QPoint(barcodeEdge, y), QLatin1String(kSampleTooWide), page, size});
     }
     return runs;
 }

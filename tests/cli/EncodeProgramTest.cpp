@@ -445,8 +445,8 @@ TEST_F(EncodeProgram, ThinItf14OnLabelsIsWarnedOf)
         {{"--type", "itf14", "--labels", "5164", "--points", "23", "--dpi", "203"},
             "strivo-encode: at 203 dpi, 23 points: narrow 4 dots (0.500 mm), wide 10 dots, wide:narrow 2.50\n"},
         {{"--type", "itf14", "--labels", "5164", "--points", "18", "--dpi", "300"},
-            "strivo-encode: at 300 dpi, 18 points: narrow 4 dots (0.339 mm), wide 10 dots, wide:narrow 2.50\n"
-                + warning + "0.339" + tail},
+            "strivo-encode: at 300 dpi, 18 points: narrow 4 dots (0.339 mm), wide 10 dots, wide:narrow 2.50\n" + warning
+                + "0.339" + tail},
         {{"--type", "itf14", "--labels", "5164"}, ""},
         {{"--labels", "5160"}, ""},
     };

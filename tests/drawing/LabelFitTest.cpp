@@ -231,7 +231,8 @@ void TestLabelFit::captionsKeepClearOfTheDigits()
     constexpr int kFineDpi = 600;
     const PublishedSheet& sheet = kPublishedSheets[stock];
     const Kind& k = kKinds[kind];
-    const QByteArray caption = "\t\xC3\x9C" "berkarton \xC3\x85\xC3\x89 1 gjp\n";  // "Überkarton ÅÉ 1 gjp"
+    const QByteArray caption = "\t\xC3\x9C"
+                               "berkarton \xC3\x85\xC3\x89 1 gjp\n";  // "Überkarton ÅÉ 1 gjp"
     const QString tag = QString::fromLatin1(QTest::currentDataTag());
     QString err;
     int size = 6;
@@ -248,7 +249,8 @@ void TestLabelFit::captionsKeepClearOfTheDigits()
     const auto rendered = [&](const QByteArray& list, const QString& name) {
         const QString pdf = dir.filePath(tag + name);
         const QStringList args = k.options
-            + QStringList {"--labels", sheet.product, "--points", QString::number(size), "--sheet", pdf, "--batch", "-"};
+            + QStringList {
+                "--labels", sheet.product, "--points", QString::number(size), "--sheet", pdf, "--batch", "-"};
         return encode(args, list, &err) == 0 ? renderPdfPage(pdf, 1, kFineDpi) : QImage();
     };
     const QImage captioned = rendered(k.longCode + caption, " captioned.pdf");
@@ -274,7 +276,8 @@ void TestLabelFit::captionsKeepClearOfTheDigits()
     QVERIFY(barcodeBottom > 0 && captionTop > 0);
     const double white = (captionTop - barcodeBottom - 1) * 72.0 / kFineDpi;
     QVERIFY2(white >= 1.0 - 72.0 / kFineDpi,
-        qPrintable(QStringLiteral("%1 pt of white between the digits and the caption at %2 points").arg(white).arg(size)));
+        qPrintable(
+            QStringLiteral("%1 pt of white between the digits and the caption at %2 points").arg(white).arg(size)));
 }
 
 QTEST_MAIN(TestLabelFit)

@@ -670,11 +670,13 @@ void TestSamplePage::windowRefusesDataTooLongForEverySize()
     make(data);
     desktop->printToFile = dir->filePath("none.pdf");
     sample();
-    QCOMPARE(desktop->errors, QStringList {QStringLiteral("The bar code is too long for the page at every sample size.")});
+    QCOMPARE(
+        desktop->errors, QStringList {QStringLiteral("The bar code is too long for the page at every sample size.")});
     QVERIFY(!QFile::exists(desktop->printToFile));
 
     QProcess encode;
-    encode.start(QCoreApplication::applicationDirPath() + "/strivo-encode", {"--sample", dir->filePath("none.pdf"), data});
+    encode.start(
+        QCoreApplication::applicationDirPath() + "/strivo-encode", {"--sample", dir->filePath("none.pdf"), data});
     QVERIFY(encode.waitForFinished(60000));
     QCOMPARE(encode.exitCode(), 1);
     QCOMPARE(QString::fromUtf8(encode.readAllStandardError()),
