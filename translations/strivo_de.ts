@@ -463,6 +463,10 @@ schmal %3 Druckpunkte (%4 mm), breit %5 Druckpunkte, breit:schmal %6</translatio
         <source>Please click &quot;Make&quot; before copying to clip board</source>
         <translation>Bitte klicken Sie vor dem Kopieren in die Zwischenablage auf „Erstellen“</translation>
     </message>
+    <message>
+        <source>The point size of the bar code font: a larger size makes a wider bar code</source>
+        <translation>Die Schriftgröße der Strichcode-Schrift in Punkt: Eine größere Schrift ergibt einen breiteren Strichcode</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
