@@ -124,7 +124,10 @@ QLayout* TForm1::buildWidthColumn()
 {
     auto* widthColumn = new QVBoxLayout;
     GroupBox3 = named(new QGroupBox(tr(" Width ")), "GroupBox3", tr("Point size of the font copied to the clip board"));
-    PointSize = named(new QComboBox, "PointSize");
+    // The caption says "Width"; the figure in the box is a point size, and
+    // its hint says so.
+    PointSize = named(
+        new QComboBox, "PointSize", tr("The point size of the bar code font: a larger size makes a wider bar code"));
     PointSize->setEditable(true);
     PointSize->setInsertPolicy(QComboBox::NoInsert);
     // Inline completion would turn a typed "3" into "30" and move the focus on

@@ -474,6 +474,10 @@ schmal %2 mm, breit:schmal %3</translation>
         <source>Please click &quot;Make&quot; before copying to clip board</source>
         <translation>Bitte klicken Sie vor dem Kopieren in die Zwischenablage auf „Erstellen“</translation>
     </message>
+    <message>
+        <source>The point size of the bar code font: a larger size makes a wider bar code</source>
+        <translation>Die Schriftgröße der Strichcode-Schrift in Punkt: Eine größere Schrift ergibt einen breiteren Strichcode</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

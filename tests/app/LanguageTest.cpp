@@ -89,6 +89,8 @@ private slots:
 
     void captions_data();
     void captions();
+    void hints_data();
+    void hints();
     void messagesInThePreview();
     void qtsOwnButtons();
     void acceleratorsAreUniqueInEachWindow_data();
@@ -224,6 +226,31 @@ void TestLanguage::captions()
             shown = label->text();
     }
     QCOMPARE(shown, german() ? deutsch : english);
+}
+
+// The main window's hints, which a caption alone would leave unclear.
+void TestLanguage::hints_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("deutsch");
+    QTest::addRow("width, its box") << "PointSize"
+                                    << "The point size of the bar code font: a larger size makes a wider bar code"
+                                    << "Die Schriftgröße der Strichcode-Schrift in Punkt: Eine größere Schrift "
+                                       "ergibt einen breiteren Strichcode";
+    QTest::addRow("width, its group") << "GroupBox3"
+                                      << "Point size of the font copied to the clip board"
+                                      << "Schriftgröße in Punkt für das Kopieren in die Zwischenablage";
+}
+
+void TestLanguage::hints()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, english);
+    QFETCH(QString, deutsch);
+    QWidget* widget = program->Form1.findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QCOMPARE(widget->toolTip(), german() ? deutsch : english);
 }
 
 void TestLanguage::messagesInThePreview()

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -146,6 +147,12 @@ void TestMainWindow::startsAsDescribed()
         QStringLiteral("Type in the number to convert to a bar code here, the number must "
                        "have an even number of digits"));
     QCOMPARE(child<QRadioButton>("SizeB")->toolTip(), QStringLiteral("Shortest bars to width ratio"));
+    // "Width" is the caption; the box's own hint says its figure is a point size.
+    QCOMPARE(child<QGroupBox>("GroupBox3")->title(), QStringLiteral(" Width "));
+    QCOMPARE(
+        child<QGroupBox>("GroupBox3")->toolTip(), QStringLiteral("Point size of the font copied to the clip board"));
+    QCOMPARE(
+        sizes->toolTip(), QStringLiteral("The point size of the bar code font: a larger size makes a wider bar code"));
     QCOMPARE(preview()->height(), 53);
     QVERIFY(preview()->toPlainText().isEmpty());
     QVERIFY(child<QLineEdit>("BarTextOut")->text().isEmpty());

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The README's C example, built against the library as installed, prints
-# what the README shows: the ```c block is saved under the name its `cc`
+# The C example of DEVELOPING.md, built against the library as installed,
+# prints what it shows: the ```c block is saved under the name its `cc`
 # command compiles, and every `$` command of the text block after it runs in
 # a scratch folder with the installed prefix's pkg-config file and library;
 # its output (standard and error) must be the lines under it.
@@ -26,13 +26,13 @@ awk -v code="$scratch/code.c" -v commands="$scratch/commands" '
   state == 2 && $0 == "```text" { state = 3; next }
   state == 3 && $0 == "```" { exit }
   state == 3 { print > commands }
-' "$source/README.md"
+' "$source/DEVELOPING.md"
 if [ ! -s "$scratch/code.c" ] || [ ! -s "$scratch/commands" ]; then
-  echo "README.md shows no C example"
+  echo "DEVELOPING.md shows no C example"
   exit 1
 fi
 name=$(sed -n 's/^\$ cc \([^ ]*\.c\) .*/\1/p' "$scratch/commands" | head -n 1)
-[ -n "$name" ] || { echo "the README's C example has no cc command"; exit 1; }
+[ -n "$name" ] || { echo "the C example has no cc command"; exit 1; }
 mv "$scratch/code.c" "$scratch/$name"
 
 status=0 command='' expected=''
@@ -54,5 +54,5 @@ while IFS= read -r line; do
 done <"$scratch/commands"
 check
 [ -x "$scratch/${name%.c}" ] || { echo "the example was not built"; status=1; }
-[ "$status" -ne 0 ] || echo "the README's C example builds against the installed library and prints what it shows"
+[ "$status" -ne 0 ] || echo "the C example builds against the installed library and prints what it shows"
 exit $status

@@ -379,7 +379,7 @@ class CalcFunctions(unittest.TestCase):
     def test_calc_gives_a_boolean_as_the_number_1(self):
         """Calc has no boolean type: TRUE() reaches an add-in as the number
         1 through any argument type, so the add-in cannot refuse it and the
-        README says so. Should the office ever pass it as a boolean, this
+        manual says so. Should the office ever pass it as a boolean, this
         fails, and TRUE() as a code is to be refused."""
         sheet = Sheet(self.document, "boolean")
         sheet.add("=TRUE()")
