@@ -1,59 +1,19 @@
 #include "cli/BatchText.h"
 
 #include "cli/EncodeRequest.h"
+#include "encoding/Utf8Sequence.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
-namespace {
-
-bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-// The length of the well-formed sequence at p (at most left bytes), 0 when
-// there is none. The second byte's range rules out overlong forms,
-// surrogates and code points past U+10FFFF (RFC 3629's table).
-std::size_t sequenceLength(const unsigned char* p, std::size_t left)
-{
-    const unsigned char c = p[0];
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) {
-        length = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        length = 3;
-        low = c == 0xE0 ? 0xA0 : 0x80;
-        high = c == 0xED ? 0x9F : 0xBF;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        length = 4;
-        low = c == 0xF0 ? 0x90 : 0x80;
-        high = c == 0xF4 ? 0x8F : 0xBF;
-    }
-    if (length == 0 || left < length || p[1] < low || p[1] > high)
-        return 0;
-    for (std::size_t i = 2; i < length; ++i) {
-        if (!isContinuation(p[i]))
-            return 0;
-    }
-    return length;
-}
-
-}  // namespace
-
 bool IsUtf8Text(std::string_view bytes)
 {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto* const end = p + bytes.size();
-    while (p != end) {
-        if (*p < 0x80) {
-            ++p;
-            continue;
-        }
-        const std::size_t length = sequenceLength(p, std::size_t(end - p));
+    while (!bytes.empty()) {
+        const std::size_t length = Utf8SequenceLength(bytes);
         if (length == 0)
             return false;
-        p += length;
+        bytes.remove_prefix(length);
     }
     return true;
 }

@@ -5,7 +5,7 @@
 
 // The length of the valid UTF-8 sequence at the start of text, 0 when none
 // starts there: no overlong forms, no surrogates, nothing past U+10FFFF.
-// For file names, which are bytes and may be anything but UTF-8.
+// For file names and lists, which are bytes and may be anything but UTF-8.
 inline std::size_t Utf8SequenceLength(std::string_view text)
 {
     if (text.empty())
