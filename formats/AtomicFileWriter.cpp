@@ -94,10 +94,26 @@ mode_t umaskBits()
     return bits;
 }
 
+std::string folderOf(const std::string& path);
+
+// Whether the kernel would follow the link for us: in a sticky folder that
+// anyone may write to (/tmp), only a link of our own or of the folder's
+// owner (fs.protected_symlinks). Another user's link planted there must not
+// steer our write elsewhere, the more so as root.
+bool mayFollow(const std::string& path, const struct stat& link)
+{
+    struct stat folder { };
+    if (stat(folderOf(path).c_str(), &folder) != 0)
+        return true;  // the walk then fails on the folder itself
+    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return !shared || link.st_uid == geteuid() || link.st_uid == folder.st_uid;
+}
+
 // The file a write to the path lands in: a link is followed, as writing
 // through it would, and a dangling one to the file it names, which the write
 // creates as the shell's > does. False with errno set for a chain of links
-// that does not end (ELOOP).
+// that does not end (ELOOP), or for another user's link in a shared sticky
+// folder, which the kernel would not follow either (EACCES).
 bool targetOf(const std::string& path, std::string& target)
 {
     target = path;
@@ -108,6 +124,10 @@ bool targetOf(const std::string& path, std::string& target)
             return true;
         if (hops == 40) {
             errno = ELOOP;
+            return false;
+        }
+        if (!mayFollow(target, link)) {
+            errno = EACCES;
             return false;
         }
         std::string text(std::size_t(link.st_size > 0 ? link.st_size : PATH_MAX) + 1, '\0');

@@ -226,6 +226,32 @@ INSTANTIATE_TEST_SUITE_P(, AtomicFileWriterOwner,
         return std::string(info.param == AtomicFileWriter::NewName::Aside ? "Aside" : "InPlace");
     });
 
+// Another user's link in a sticky folder anyone may write to (as /tmp) is
+// not followed, as the kernel follows none there for us: root's write must
+// not land where the link's owner points it. Our own link there is.
+TEST_P(AtomicFileWriterOwner, PlantedLinkInSharedFolderIsRefused)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root may give a link to another user";
+    constexpr uid_t kNobody = 65534;
+    ASSERT_EQ(chmod(dir.c_str(), 01777), 0);
+    const fs::path planted = dir / "out.png";
+    fs::create_symlink("elsewhere.png", planted);
+    ASSERT_EQ(lchown(planted.c_str(), kNobody, kNobody), 0);
+
+    AtomicFileWriter writer(planted.string(), GetParam());
+    EXPECT_FALSE(writer.open() && writer.write("new", 3) && writer.commit(false));
+    EXPECT_EQ(writer.reason(), "Permission denied");
+    EXPECT_FALSE(fs::exists(dir / "elsewhere.png"));
+    EXPECT_TRUE(fs::is_symlink(planted));
+
+    const fs::path own = dir / "own.png";
+    fs::create_symlink("made.png", own);
+    AtomicFileWriter ours(own.string(), GetParam());
+    ASSERT_TRUE(ours.open() && ours.write("new", 3) && ours.commit(false)) << ours.reason();
+    EXPECT_EQ(readFile(dir / "made.png"), "new");
+}
+
 // A name is bytes: one that is not UTF-8 is written as it is, and the file
 // whose name a UTF-8 decoder would make of it stays untouched.
 TEST_P(AtomicFileWriterOwner, NameNotUtf8)
