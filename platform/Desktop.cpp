@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <optional>
 #include <stdlib.h>
 
@@ -92,13 +93,31 @@ QString privateCopyOf(const QString& path)
     return copy;
 }
 
+// With no program set for a web page or an HTML file, xdg-open still tries
+// a browser: the ones $BROWSER names, then the desktop's x-www-browser (which
+// every browser Debian ships provides).
+bool hasBrowser()
+{
+    QStringList browsers;
+    for (const QString& entry : qEnvironmentVariable("BROWSER").split(u':', Qt::SkipEmptyParts))
+        browsers << QProcess::splitCommand(entry).value(0);
+    browsers << QStringLiteral("x-www-browser");
+    return std::any_of(browsers.cbegin(), browsers.cend(), [](const QString& browser) {
+        return !browser.isEmpty() && !QStandardPaths::findExecutable(browser).isEmpty();
+    });
+}
+
 // xdg-open starts for anything and fails out of sight, so QDesktopServices
 // reports success with no program to show it: none set for the type means
-// nothing opens.
+// nothing opens, but for what a browser shows.
 bool hasDefaultProgram(const QString& type)
 {
     const std::optional<QString> program = defaultProgramFor(type);
-    return !program || !program->isEmpty();  // no answer: leave it to xdg-open
+    if (!program)
+        return true;  // no answer: leave it to xdg-open
+    static const QStringList web = {QStringLiteral("text/html"), QStringLiteral("application/xhtml+xml"),
+        QStringLiteral("x-scheme-handler/http"), QStringLiteral("x-scheme-handler/https")};
+    return !program->isEmpty() || (web.contains(type) && hasBrowser());
 }
 
 // The type the desktop chooses a program by; empty for a file that is missing.

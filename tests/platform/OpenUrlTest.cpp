@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -81,6 +82,9 @@ void TestOpenUrl::answersWhetherAProgramOpens_data()
     QTest::addRow("missing file") << QStringList {pdf} << "gone.pdf" << false;
     QTest::addRow("web page with a browser") << QStringList {https} << page << true;
     QTest::addRow("web page with only file viewers") << QStringList {pdf, html} << page << false;
+    // No program set, but a browser xdg-open falls back on.
+    QTest::addRow("web page with $BROWSER") << QStringList() << page << true;
+    QTest::addRow("HTML with $BROWSER") << QStringList {pdf} << "index.html" << true;
 }
 
 void TestOpenUrl::answersWhetherAProgramOpens()
@@ -88,6 +92,14 @@ void TestOpenUrl::answersWhetherAProgramOpens()
     QFETCH(QStringList, defaults);
     QFETCH(QString, target);
     QFETCH(bool, opens);
+    const bool viaBrowser = QByteArray(QTest::currentDataTag()).endsWith("$BROWSER");
+    if (viaBrowser)
+        qputenv("BROWSER", QFile::encodeName(root.filePath("viewer")));
+    else
+        qunsetenv("BROWSER");
+    if (!opens && (target.startsWith(QStringLiteral("https:")) || target.endsWith(QStringLiteral(".html")))
+        && !QStandardPaths::findExecutable(QStringLiteral("x-www-browser")).isEmpty())
+        QSKIP("this machine has a browser, which xdg-open would open a web page in");
     QByteArray list = "[Default Applications]\n";
     for (const QString& type : defaults)
         list += type.toLatin1() + "=test-viewer.desktop\n";
