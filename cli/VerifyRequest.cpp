@@ -114,6 +114,8 @@ std::string CheckVerifyRequest(const Request& request, bool otherCommand)
             return "--verify grades the IMAGE as it is: it takes no DATA, --batch, other output or barcode options";
         if (gradesItf14(request) && !verify.lengths.empty())
             return "--length goes with --verify --type standard: ITF-14 has 14 digits";
+        if (gradesItf14(request) && request.options.checksum)
+            return "--checksum goes with --verify --type standard: ITF-14 always has its check digit";
         if (!gradesItf14(request) && verify.lengths.empty())
             return "--verify --type "
                 + std::string(request.options.kind == BarcodeKind::Standard ? "standard" : "human")

@@ -234,6 +234,8 @@ const Case kVerifyCases[] = {
         usage("--length goes with --verify --type standard: ITF-14 has 14 digits")},
     {"length_with_type_itf14", {"--verify", "x.png", "--type", "itf14", "--length", "6"}, 2, "",
         usage("--length goes with --verify --type standard: ITF-14 has 14 digits")},
+    {"checksum_with_itf14", {"--verify", "x.png", "--checksum"}, 2, "",
+        usage("--checksum goes with --verify --type standard: ITF-14 always has its check digit")},
     {"standard_without_length", {"--verify", "x.png", "--type", "standard"}, 2, "",
         usage(
             "--verify --type standard needs --length N, the digits a whole symbol has (a list, as 6,8, for several)")},
