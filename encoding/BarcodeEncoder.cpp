@@ -1,5 +1,7 @@
 #include "encoding/BarcodeEncoder.h"
 
+#include "encoding/Utf8Sequence.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <type_traits>
@@ -113,38 +115,14 @@ std::string shown(char32_t c)
 // byte that starts no well-formed UTF-8 character.
 std::size_t decodeUtf8(std::string_view raw, std::size_t i, char32_t& c)
 {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(raw[k]); };
-    const unsigned lead = byte(i);
-    if (lead < 0x80) {
-        c = lead;
-        return 1;
-    }
-    std::size_t length = 0;
-    char32_t least = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        c = lead & 0x1F;
-        least = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        c = lead & 0x0F;
-        least = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        c = lead & 0x07;
-        least = 0x10000;
-    } else {
+    const std::size_t length = Utf8SequenceLength(raw.substr(i));
+    if (length == 0)
         return 0;
-    }
-    if (raw.size() - i < length)
-        return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80)
-            return 0;
-        c = (c << 6) | (byte(i + k) & 0x3F);
-    }
-    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        return 0;
+    // The lead byte's own bits, then six from each byte after it.
+    static constexpr unsigned char kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    c = static_cast<unsigned char>(raw[i]) & kLeadBits[length];
+    for (std::size_t k = 1; k < length; ++k)
+        c = (c << 6) | (static_cast<unsigned char>(raw[i + k]) & 0x3F);
     return length;
 }
 
