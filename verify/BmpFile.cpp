@@ -1,5 +1,7 @@
 #include "verify/BmpFile.h"
 
+#include "verify/PngFile.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -81,6 +83,10 @@ std::optional<GreyImage> ReadLargeBmp(const std::string& path)
     const bool topDown = signedHeight < 0;
     const std::size_t height = std::size_t(topDown ? -std::int64_t(signedHeight) : signedHeight);
     const std::size_t stride = (std::size_t(width) * std::size_t(bits) + 31) / 32 * 4;
+    // The caller checked the size from Qt's reading of the header; this
+    // reader holds to it by itself too.
+    if (std::size_t(width) * height > std::size_t(kMaxGreyPixels))
+        return std::nullopt;
     GreyImage grey;
     grey.width = width;
     grey.height = int(height);

@@ -487,6 +487,8 @@ LoadedImage LoadedImageOf(GreyImageRead read, const std::string& path)
         loaded.error = "cannot read " + path + ": " + TooLargeText(read.width, read.height);
     else if (!loaded.image && read.type == ImageType::None)
         loaded.error = "cannot read " + path + ": not a PNG, BMP, JPEG, TIFF or GIF image";
+    else if (!loaded.image && !read.regular && read.type == ImageType::Png)
+        loaded.error = "cannot read " + path + ": a damaged PNG image";
     else if (!loaded.image && !read.regular)
         loaded.error = "cannot read " + path + ": a pipe or device is read as a PNG image only";
     return loaded;

@@ -1,5 +1,7 @@
 #include "verify/TiffFile.h"
 
+#include "verify/PngFile.h"
+
 #include <tiffio.h>
 
 #include <algorithm>
@@ -134,7 +136,9 @@ std::optional<GreyImage> ReadLargeTiff(const std::string& path, std::size_t maxS
     std::uint32_t height = 0;
     TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width);
     TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height);
-    if (width == 0 || height == 0)
+    // The caller checked the size from Qt's reading of the header; this
+    // reader holds to it by itself too.
+    if (width == 0 || height == 0 || std::uint64_t(width) * height > std::uint64_t(kMaxGreyPixels))
         return std::nullopt;
     GreyImage grey;
     grey.width = int(width);
