@@ -57,7 +57,9 @@ std::string readFile(const fs::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class AtomicFileWriterModes : public testing::TestWithParam<Case> {
+// Each test in a folder of its own, removed after it.
+template <typename Param>
+class InTemporaryFolder : public testing::TestWithParam<Param> {
 protected:
     void SetUp() override
     {
@@ -69,6 +71,8 @@ protected:
 
     fs::path dir;
 };
+
+class AtomicFileWriterModes : public InTemporaryFolder<Case> { };
 
 TEST_P(AtomicFileWriterModes, KeepsLinksAndPermissions)
 {
@@ -137,18 +141,7 @@ const Unwritable kUnwritable[] = {
 
 void PrintTo(const Unwritable& c, std::ostream* out) { *out << c.name; }
 
-class AtomicFileWriterRefuses : public testing::TestWithParam<Unwritable> {
-protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "strivo-atomic-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    fs::path dir;
-};
+class AtomicFileWriterRefuses : public InTemporaryFolder<Unwritable> { };
 
 TEST_P(AtomicFileWriterRefuses, FoldersAndLoops)
 {
@@ -182,18 +175,7 @@ INSTANTIATE_TEST_SUITE_P(, AtomicFileWriterRefuses, testing::ValuesIn(kUnwritabl
 // A replaced file keeps its owner and group, as it keeps its permissions:
 // root exporting over a user's file leaves it the user's. Only root may give
 // a file away, so the test needs root.
-class AtomicFileWriterOwner : public testing::TestWithParam<AtomicFileWriter::NewName> {
-protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "strivo-atomic-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    fs::path dir;
-};
+class AtomicFileWriterOwner : public InTemporaryFolder<AtomicFileWriter::NewName> { };
 
 TEST_P(AtomicFileWriterOwner, KeepsOwnerAndGroup)
 {
