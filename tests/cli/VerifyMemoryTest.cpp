@@ -2,6 +2,8 @@
 // dpi grades, a file that claims more pixels than it can hold, or is no image
 // at all, is refused from its first bytes, and none costs more than 400 MB.
 
+#include "SpawnedCommand.h"
+
 #include <QImage>
 #include <QImageWriter>
 #include <QTemporaryDir>
@@ -9,9 +11,6 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -22,8 +21,6 @@
 #include <iterator>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -36,18 +33,9 @@ constexpr int kPageHeight = 14031;
 // Where the symbol lies on the page.
 constexpr int kSymbolAt = 1000;
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
+struct Measured : Result {
     long maxKilobytes = 0;  // the peak resident set, as /usr/bin/time -v gives it
 };
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 // /usr/bin/time -v measures the command: a process this test spawns
 // directly would start its count from this one's, which holds a page.
@@ -61,33 +49,12 @@ long maxKilobytesIn(const std::string& report)
     return at == std::string::npos ? 0 : std::atol(report.c_str() + at + label.size());
 }
 
-Result encode(const std::vector<std::string>& args, const QTemporaryDir& folder)
+Measured encode(const std::vector<std::string>& args, const QTemporaryDir& folder)
 {
-    const std::string out = folder.filePath("stdout").toStdString();
-    const std::string err = folder.filePath("stderr").toStdString();
     const std::string report = folder.filePath("time").toStdString();
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::vector<std::string> command = {kTime, "-v", "-o", report, STRIVO_ENCODE};
     command.insert(command.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& arg : command)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    Result result;
-    if (posix_spawn(&pid, kTime, &files, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&files);
-    result.out = readFile(out);
-    result.err = readFile(err);
-    result.maxKilobytes = maxKilobytesIn(readFile(report));
-    return result;
+    return {runCommand(std::move(command), folder), maxKilobytesIn(readFile(report))};
 }
 
 // An ITF-14 as strivo-encode exports it at 1200 dpi, in grey.
@@ -348,7 +315,7 @@ TEST_P(BigFiles, GradeOrAreRefusedInBoundedMemory)
         path = folder.filePath(big.file).toStdString();
         ASSERT_TRUE(big.make(symbol, path));
     }
-    const Result graded = encode({"--verify", path}, folder);
+    const Measured graded = encode({"--verify", path}, folder);
     ASSERT_GT(graded.maxKilobytes, 0) << "no figure from " << kTime;
     EXPECT_EQ(graded.status, big.status) << graded.err;
     if (big.status == 0) {

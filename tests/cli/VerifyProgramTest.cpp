@@ -1,6 +1,8 @@
 // strivo-encode --verify and --verify-after as a script runs them, on images
 // strivo-encode exports itself and on files that hold no such symbol.
 
+#include "SpawnedCommand.h"
+
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -8,10 +10,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,47 +19,15 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 Result run(const std::string& program, const std::vector<std::string>& args, const QTemporaryDir& folder)
 {
-    const std::string out = folder.filePath("stdout").toStdString();
-    const std::string err = folder.filePath("stderr").toStdString();
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<char*> argv {const_cast<char*>(program.c_str())};
-    for (const std::string& arg : args)
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    Result result;
-    if (posix_spawn(&pid, program.c_str(), &files, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&files);
-    result.out = readFile(out);
-    result.err = readFile(err);
-    return result;
+    std::vector<std::string> command {program};
+    command.insert(command.end(), args.begin(), args.end());
+    return runCommand(std::move(command), folder);
 }
 
 Result encode(const std::vector<std::string>& args, const QTemporaryDir& folder)
