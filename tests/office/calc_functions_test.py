@@ -733,9 +733,11 @@ class AddinValues(unittest.TestCase):
 
 
 class PlantedLibrary(unittest.TestCase):
-    """A build tree in a folder others may write to (the temporary folder)
-    can be removed and planted again by another user: the build's add-in
-    loads no library from there."""
+    """A library in a folder others may write to, or in a folder of another
+    user's, may have been planted: the build's add-in loads none from there.
+    A folder of our own below the sticky temporary folder is ours: none may
+    remove or rename it there, and one planted after ours was removed is
+    the planter's."""
 
     def planted(self, folder_mode):
         """A copy of the library in a new lib folder in WORK, that folder
@@ -747,12 +749,16 @@ class PlantedLibrary(unittest.TestCase):
         return library
 
     def test_folders_others_may_write_to_are_refused(self):
-        # WORK lies in the temporary folder, which everyone may write to:
-        # whatever mode its own folders have, a library there is refused.
-        rows = [("build_tree", os.path.realpath(LIBRARY), not temporary_folder_is_open(LIBRARY)),
+        rows = [("build_tree", os.path.realpath(LIBRARY), not open_folder_above(LIBRARY)),
                 ("world_writable_folder", self.planted(0o777), False),
-                ("private_folder_below_the_temporary_folder", self.planted(0o700), False),
+                ("world_writable_sticky_folder", self.planted(0o1777), not open_folder_above(WORK)),
+                ("private_folder", self.planted(0o700), not open_folder_above(WORK)),
                 ("missing", os.path.join(os.path.dirname(os.path.realpath(LIBRARY)), "missing.so"), False)]
+        if os.geteuid() == 0:
+            # Only root may give a folder away.
+            others = self.planted(0o755)
+            os.chown(os.path.dirname(others), 65534, 65534)  # nobody:nogroup
+            rows.append(("folder_of_another_user", others, False))
         addin = addin_module(os.path.realpath(LIBRARY))
         for name, path, trusted in rows:
             with self.subTest(name):
@@ -785,12 +791,14 @@ class PlantedLibrary(unittest.TestCase):
         self.assertEqual(libraries, set())
 
 
-def temporary_folder_is_open(path):
-    """Whether a folder above path may be written by everyone."""
+def open_folder_above(path):
+    """Whether a folder above path may be written by everyone and is not
+    sticky: anyone could then put another folder in the place of ours."""
     path = os.path.realpath(path)
     while path != os.path.dirname(path):
         path = os.path.dirname(path)
-        if os.stat(path).st_mode & 0o002:
+        mode = os.stat(path).st_mode
+        if mode & 0o002 and not mode & 0o1000:
             return True
     return False
 
